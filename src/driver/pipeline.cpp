@@ -1,0 +1,107 @@
+#include <cstdio>
+
+#include "driver/grid_plan.h"
+#include "sheet/font_sheet.h"
+#include "textout/text_sink.h"
+#include "trace/debug_trace.h"
+
+namespace {
+
+void reportOnBothChannels(const char* message) {
+    std::fputs(message, stdout);
+    debugTrace("%s", message);
+}
+
+}  // namespace
+
+bool FontSheet::convert(const std::string& destination, const ConversionOptions& options) {
+    normalisePolarity(options);
+    if (!buildRowProfile()) {
+        reportOnBothChannels("No row spacings detected\n");
+        return false;
+    }
+    if (!buildColumnProfile()) {
+        reportOnBothChannels("No column spacings detected\n");
+        return false;
+    }
+    findInkBounds();
+
+    GridPlan grid;
+    if (options.charHeight == 0 || options.rasterY == 0 || options.numRows == 0) {
+        if (!detectRowGrid(charHeight, grid.pitchY, grid.rows)) {
+            std::fputs("Automatic detection of charheight, rasterY, numrows failed.\n"
+                       "Please specify with CLI parameters.\n",
+                       stdout);
+            return false;
+        }
+    }
+    if (options.charHeight != 0) charHeight = static_cast<uint32_t>(options.charHeight);
+    if (options.rasterY != 0) grid.pitchY = options.rasterY;
+    if (options.numRows != 0) grid.rows = static_cast<uint64_t>(int64_t{options.numRows});
+
+    if (options.charWidth == 0 || options.rasterX == 0 || options.numColumns == 0) {
+        if (!detectColumnGrid(charWidth, grid.pitchX, grid.columns)) {
+            std::fputs("Automatic detection of charwidth, rasterX, numcolumns failed.\n"
+                       "Please specify with CLI parameters.\n",
+                       stdout);
+            return false;
+        }
+    }
+    if (options.charWidth != 0) charWidth = static_cast<uint32_t>(options.charWidth);
+    if (options.rasterX != 0) grid.pitchX = options.rasterX;
+    if (options.numColumns != 0) grid.columns = static_cast<uint64_t>(int64_t{options.numColumns});
+
+    const std::string refusal = gridRefusal(*this, grid);
+    if (!refusal.empty()) {
+        std::printf("Invalid grid: %s.\n", refusal.c_str());
+        return false;
+    }
+
+    std::FILE* f = std::fopen(destination.c_str(), "w");
+    if (!f) {
+        std::printf("Unable to open the output file <%s>.", destination.c_str());
+        return false;
+    }
+    std::printf("Creating %s\n\n", destination.c_str());
+    const std::string base = arrayBaseName();
+    const int width = static_cast<int>(charWidth);
+    const int glyphHeight = static_cast<int>(charHeight);
+
+    bool written = true;
+    {
+        TextSink file(f);
+        file.format("// font created by Runeplate from %s\n", sourcePath.c_str());
+        file.format("// %dx%d %s\n\n", width, glyphHeight,
+                    options.littleEndian != 0 ? "Little endian" : "Big endian");
+        file.write("#include <inttypes.h>\n\n");
+        if (options.flat != 0) {
+            file.format("const uint8_t %s_%dx%d[] = {\n", base.c_str(), width, glyphHeight);
+        } else {
+            // Braced glyphs need an inner dimension to compile as C and C++.
+            const unsigned long long glyphBytes =
+                uint64_t{charHeight} * ((uint64_t{charWidth} + 7) / 8);
+            file.format("const uint8_t %s_%dx%d[][%llu] = {\n", base.c_str(), width, glyphHeight,
+                        glyphBytes);
+        }
+
+        uint32_t linesDone;
+        {
+            TextSink console(stdout);
+            linesDone = runBandLoop(*this, grid, options, file, console);
+        }
+        if (linesDone < charHeight) {
+            file.write("// possibly incomplete conversion\n");
+            std::fputs("possibly incomplete conversion\n", stdout);
+        }
+        file.write("};\n");
+        written = file.flush();
+    }
+    if (std::fclose(f) != 0) written = false;
+    if (!written) {
+        std::printf("Unable to write the output file <%s>.\n", destination.c_str());
+        return false;
+    }
+
+    if (options.compress != 0) writeCompressedFont(destination, options);
+    return true;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The whole program behind main(): returns the process exit status.
+int runRuneplate(int argc, const char* const* argv);

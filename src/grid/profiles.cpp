@@ -1,0 +1,67 @@
+#include "grid/profiles.h"
+
+#include <cstring>
+
+#include "sheet/font_sheet.h"
+
+bool isAllZero(const uint8_t* bytes, size_t n) {
+    // Comparing the buffer with itself shifted by one byte lets memcmp do the
+    // scan at word speed.
+    return n == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, n - 1) == 0);
+}
+
+bool FontSheet::isRowBlank(int64_t r) const {
+    if (r < 0 || r >= height) return false;
+    return isAllZero(storedRow(height - 1 - r), static_cast<size_t>(rowStride));
+}
+
+bool FontSheet::isColumnBlank(int64_t c) const {
+    if (c < 0 || c / 8 >= rowStride) return false;
+    const uint8_t mask = static_cast<uint8_t>(0x80 >> (c % 8));
+    for (int64_t s = 0; s < height; ++s)
+        if (storedRow(s)[c / 8] & mask) return false;
+    return true;
+}
+
+bool FontSheet::buildRowProfile() {
+    bool anyBlank = false;
+    for (int64_t r = 0; r < height; ++r) {
+        bool blank = isRowBlank(r);
+        blankRows.push_back(blank);
+        anyBlank = anyBlank || blank;
+    }
+    return anyBlank;
+}
+
+bool FontSheet::buildColumnProfile() {
+    // One pass over the store: a column holds ink when its bit is set in the
+    // OR of all rows. Asking isColumnBlank per column would walk every row
+    // once per column.
+    std::vector<uint8_t> ink(static_cast<size_t>(rowStride), 0);
+    for (int64_t s = 0; s < height; ++s) {
+        const uint8_t* row = storedRow(s);
+        for (int32_t i = 0; i < rowStride; ++i) ink[i] |= row[i];
+    }
+    bool anyBlank = false;
+    for (int64_t c = 0; c < int64_t{rowStride} * 8; ++c) {
+        bool blank = !(ink[c / 8] & (0x80 >> (c % 8)));
+        blankColumns.push_back(blank);
+        anyBlank = anyBlank || blank;
+    }
+    return anyBlank;
+}
+
+namespace {
+
+int32_t firstInk(const std::vector<bool>& flags) {
+    size_t i = 0;
+    while (i < flags.size() && flags[i]) ++i;
+    return static_cast<int32_t>(i);
+}
+
+}  // namespace
+
+void FontSheet::findInkBounds() {
+    gridTop = firstInk(blankRows);
+    gridLeft = firstInk(blankColumns);
+}
