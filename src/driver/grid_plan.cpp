@@ -1,12 +1,10 @@
 #include "driver/grid_plan.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstdio>
 
-#include "glyphs/row_slicing.h"
-#include "grid/profiles.h"
 #include "sheet/font_sheet.h"
-#include "textout/text_sink.h"
+#include "trace/debug_trace.h"
 
 namespace {
 
@@ -16,6 +14,11 @@ std::string describe(const char* fmt, long long a, long long b = 0) {
     char text[200];
     std::snprintf(text, sizeof text, fmt, a, b);
     return text;
+}
+
+void reportOnBothChannels(const char* message) {
+    std::fputs(message, stdout);
+    debugTrace("%s", message);
 }
 
 }  // namespace
@@ -46,45 +49,46 @@ std::string gridRefusal(const FontSheet& sheet, const GridPlan& grid) {
     return "";
 }
 
-uint32_t runBandLoop(FontSheet& sheet, const GridPlan& grid, const ConversionOptions& options,
-                     TextSink& file, TextSink& console) {
-    std::vector<std::vector<uint8_t>> glyphBuffers(static_cast<size_t>(grid.columns));
-    const int64_t height = sheet.height;
-    const int64_t stride = sheet.rowStride;
-    // Wide sums stay in 64 bits so huge offsets and pitches cannot wrap.
-    const int64_t shift = std::max<int64_t>(int64_t{sheet.gridLeft} - options.offsetX, 0);
-    std::vector<uint8_t> row(static_cast<size_t>(stride));
-    uint32_t linesDone = 0;
-    uint32_t glyphRowsDone = 0;
-    int64_t currentRow = sheet.gridTop;
-    while (currentRow < height) {
-        if (glyphRowsDone >= grid.rows) break;
-        // Rows above the top read the top row, rows below the bottom the
-        // bottom row; nothing outside the store is ever read.
-        const int64_t stored = std::clamp<int64_t>(height - 1 - currentRow - options.offsetY, 0,
-                                                   height - 1);
-        const uint8_t* source = sheet.storedRow(stored);
-        row.assign(source, source + stride);
-        std::vector<uint8_t> shifted = shiftRowLeft(row, shift);
-        sheet.appendRowSlices(glyphBuffers, shifted, sheet.charWidth, grid.pitchX);
-        ++linesDone;
-        if (linesDone < sheet.charHeight && currentRow != height - 1) {
-            ++currentRow;
-            continue;
-        }
-        ++glyphRowsDone;
-        currentRow = int64_t{glyphRowsDone} * grid.pitchY + sheet.gridTop;
-        const bool lastCounted = glyphRowsDone >= grid.rows;
-        for (std::vector<uint8_t>& glyph : glyphBuffers) {
-            // Only the last glyph row the count allows ends at its first
-            // empty cell; empty cells elsewhere are real (blank) glyphs.
-            if (lastCounted && isAllZero(glyph)) break;
-            sheet.writeGlyph(file, console, glyph, sheet.charWidth, options.flat != 0,
-                             options.littleEndian != 0);
-            glyph.clear();
-            console.put('\n');
-        }
-        if (currentRow < height) linesDone = 0;
+bool settleGrid(FontSheet& sheet, const ConversionOptions& options, GridPlan& grid) {
+    sheet.normalisePolarity(options);
+    if (!sheet.buildRowProfile()) {
+        reportOnBothChannels("No row spacings detected\n");
+        return false;
     }
-    return linesDone;
+    if (!sheet.buildColumnProfile()) {
+        reportOnBothChannels("No column spacings detected\n");
+        return false;
+    }
+    sheet.findInkBounds();
+
+    if (options.charHeight == 0 || options.rasterY == 0 || options.numRows == 0) {
+        if (!sheet.detectRowGrid(sheet.charHeight, grid.pitchY, grid.rows)) {
+            std::fputs("Automatic detection of charheight, rasterY, numrows failed.\n"
+                       "Please specify with CLI parameters.\n",
+                       stdout);
+            return false;
+        }
+    }
+    if (options.charHeight != 0) sheet.charHeight = static_cast<uint32_t>(options.charHeight);
+    if (options.rasterY != 0) grid.pitchY = options.rasterY;
+    if (options.numRows != 0) grid.rows = static_cast<uint64_t>(int64_t{options.numRows});
+
+    if (options.charWidth == 0 || options.rasterX == 0 || options.numColumns == 0) {
+        if (!sheet.detectColumnGrid(sheet.charWidth, grid.pitchX, grid.columns)) {
+            std::fputs("Automatic detection of charwidth, rasterX, numcolumns failed.\n"
+                       "Please specify with CLI parameters.\n",
+                       stdout);
+            return false;
+        }
+    }
+    if (options.charWidth != 0) sheet.charWidth = static_cast<uint32_t>(options.charWidth);
+    if (options.rasterX != 0) grid.pitchX = options.rasterX;
+    if (options.numColumns != 0) grid.columns = static_cast<uint64_t>(int64_t{options.numColumns});
+
+    const std::string refusal = gridRefusal(sheet, grid);
+    if (!refusal.empty()) {
+        std::printf("Invalid grid: %s.\n", refusal.c_str());
+        return false;
+    }
+    return true;
 }

@@ -6,7 +6,6 @@
 #include "sheet/conversion_options.h"
 
 class FontSheet;
-class TextSink;
 
 // The glyph grid once detection and options are settled.
 struct GridPlan {
@@ -19,7 +18,8 @@ struct GridPlan {
 // Why the grid cannot be cut out of the sheet safely, or "" when it can.
 std::string gridRefusal(const FontSheet& sheet, const GridPlan& grid);
 
-// Cuts the sheet into glyphs and writes them; returns the pixel rows taken
-// for the last glyph row, which tells whether it was complete.
-uint32_t runBandLoop(FontSheet& sheet, const GridPlan& grid, const ConversionOptions& options,
-                     TextSink& file, TextSink& console);
+// Runs the analysis stages on a freshly loaded sheet, settles the grid from
+// what was detected and what the options force, and refuses a grid that
+// cannot be cut safely. Prints its own message and returns false on failure;
+// nothing has been written then.
+bool settleGrid(FontSheet& sheet, const ConversionOptions& options, GridPlan& grid);

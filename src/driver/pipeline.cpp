@@ -1,61 +1,13 @@
 #include <cstdio>
 
+#include "driver/band_loop.h"
 #include "driver/grid_plan.h"
 #include "sheet/font_sheet.h"
 #include "textout/text_sink.h"
-#include "trace/debug_trace.h"
-
-namespace {
-
-void reportOnBothChannels(const char* message) {
-    std::fputs(message, stdout);
-    debugTrace("%s", message);
-}
-
-}  // namespace
 
 bool FontSheet::convert(const std::string& destination, const ConversionOptions& options) {
-    normalisePolarity(options);
-    if (!buildRowProfile()) {
-        reportOnBothChannels("No row spacings detected\n");
-        return false;
-    }
-    if (!buildColumnProfile()) {
-        reportOnBothChannels("No column spacings detected\n");
-        return false;
-    }
-    findInkBounds();
-
     GridPlan grid;
-    if (options.charHeight == 0 || options.rasterY == 0 || options.numRows == 0) {
-        if (!detectRowGrid(charHeight, grid.pitchY, grid.rows)) {
-            std::fputs("Automatic detection of charheight, rasterY, numrows failed.\n"
-                       "Please specify with CLI parameters.\n",
-                       stdout);
-            return false;
-        }
-    }
-    if (options.charHeight != 0) charHeight = static_cast<uint32_t>(options.charHeight);
-    if (options.rasterY != 0) grid.pitchY = options.rasterY;
-    if (options.numRows != 0) grid.rows = static_cast<uint64_t>(int64_t{options.numRows});
-
-    if (options.charWidth == 0 || options.rasterX == 0 || options.numColumns == 0) {
-        if (!detectColumnGrid(charWidth, grid.pitchX, grid.columns)) {
-            std::fputs("Automatic detection of charwidth, rasterX, numcolumns failed.\n"
-                       "Please specify with CLI parameters.\n",
-                       stdout);
-            return false;
-        }
-    }
-    if (options.charWidth != 0) charWidth = static_cast<uint32_t>(options.charWidth);
-    if (options.rasterX != 0) grid.pitchX = options.rasterX;
-    if (options.numColumns != 0) grid.columns = static_cast<uint64_t>(int64_t{options.numColumns});
-
-    const std::string refusal = gridRefusal(*this, grid);
-    if (!refusal.empty()) {
-        std::printf("Invalid grid: %s.\n", refusal.c_str());
-        return false;
-    }
+    if (!settleGrid(*this, options, grid)) return false;
 
     std::FILE* f = std::fopen(destination.c_str(), "w");
     if (!f) {

@@ -113,7 +113,8 @@ TEST(Compile, ExampleFontReproducesItsDrawing) {
     TempDir dir;
     const std::string sheet = std::string(RUNEPLATE_BUILD_DIR) + "/examples/font8.bmp";
     ASSERT_TRUE(fileExists(sheet));
-    ASSERT_EQ(runRuneplate({sheet, "font.h", "-c", "1"}, dir.path()).status, 0);
+    RunResult r = runRuneplate({sheet, "font.h", "-c", "1"}, dir.path());
+    ASSERT_EQ(r.status, 0);
     // Every glyph line of the drawing, in order.
     std::ifstream drawing(std::string(RUNEPLATE_SOURCE_DIR) + "/examples/font8.txt");
     std::vector<unsigned> expected;
@@ -130,6 +131,14 @@ TEST(Compile, ExampleFontReproducesItsDrawing) {
                                  "    for (i = 0; i < n; ++i) printf(\"%02x\\n\", font8_8x8_gl[font8_8x8_glidx[i]]);\n"
                                  "    return 0;\n}\n"),
               hexLines(expected));
+    // The statistics line counts exactly the bytes of the arrays.
+    const std::string sizes = compileAndRun(
+        dir, "#include <stdio.h>\n#include \"font.h\"\n#include \"font_C.h\"\n"
+             "int main(void) {\n"
+             "    printf(\"Original: %u bytes, compressed: %u bytes\", (unsigned)sizeof font8_8x8,\n"
+             "           (unsigned)(sizeof font8_8x8_gl + sizeof font8_8x8_glidx));\n"
+             "    return 0;\n}\n");
+    EXPECT_NE(r.out.find("\n" + sizes + "  == "), std::string::npos) << sizes;
 }
 
 }  // namespace

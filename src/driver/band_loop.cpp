@@ -1,0 +1,52 @@
+#include "driver/band_loop.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "glyphs/row_slicing.h"
+#include "grid/profiles.h"
+#include "sheet/font_sheet.h"
+#include "textout/text_sink.h"
+
+uint32_t runBandLoop(FontSheet& sheet, const GridPlan& grid, const ConversionOptions& options,
+                     TextSink& file, TextSink& console) {
+    std::vector<std::vector<uint8_t>> glyphBuffers(static_cast<size_t>(grid.columns));
+    const int64_t height = sheet.height;
+    const int64_t stride = sheet.rowStride;
+    // Wide sums stay in 64 bits so huge offsets and pitches cannot wrap.
+    const int64_t shift = std::max<int64_t>(int64_t{sheet.gridLeft} - options.offsetX, 0);
+    std::vector<uint8_t> row(static_cast<size_t>(stride));
+    uint32_t linesDone = 0;
+    uint32_t glyphRowsDone = 0;
+    int64_t currentRow = sheet.gridTop;
+    while (currentRow < height) {
+        if (glyphRowsDone >= grid.rows) break;
+        // Rows above the top read the top row, rows below the bottom the
+        // bottom row; nothing outside the store is ever read.
+        const int64_t stored = std::clamp<int64_t>(height - 1 - currentRow - options.offsetY, 0,
+                                                   height - 1);
+        const uint8_t* source = sheet.storedRow(stored);
+        row.assign(source, source + stride);
+        std::vector<uint8_t> shifted = shiftRowLeft(row, shift);
+        sheet.appendRowSlices(glyphBuffers, shifted, sheet.charWidth, grid.pitchX);
+        ++linesDone;
+        if (linesDone < sheet.charHeight && currentRow != height - 1) {
+            ++currentRow;
+            continue;
+        }
+        ++glyphRowsDone;
+        currentRow = int64_t{glyphRowsDone} * grid.pitchY + sheet.gridTop;
+        const bool lastCounted = glyphRowsDone >= grid.rows;
+        for (std::vector<uint8_t>& glyph : glyphBuffers) {
+            // Only the last glyph row the count allows ends at its first
+            // empty cell; empty cells elsewhere are real (blank) glyphs.
+            if (lastCounted && isAllZero(glyph)) break;
+            sheet.writeGlyph(file, console, glyph, sheet.charWidth, options.flat != 0,
+                             options.littleEndian != 0);
+            glyph.clear();
+            console.put('\n');
+        }
+        if (currentRow < height) linesDone = 0;
+    }
+    return linesDone;
+}
