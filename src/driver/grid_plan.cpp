@@ -1,6 +1,7 @@
 #include "driver/grid_plan.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 
 #include "sheet/font_sheet.h"
@@ -10,9 +11,13 @@ namespace {
 
 constexpr uint64_t kMaxGlyphRowBytes = uint64_t{1} << 28;
 
-std::string describe(const char* fmt, long long a, long long b = 0) {
+std::string describe(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string describe(const char* fmt, ...) {
     char text[200];
-    std::snprintf(text, sizeof text, fmt, a, b);
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
     return text;
 }
 
@@ -24,33 +29,38 @@ void reportOnBothChannels(const char* message) {
 }  // namespace
 
 std::string gridRefusal(const FontSheet& sheet, const GridPlan& grid) {
-    const int64_t sheetWidth = int64_t{sheet.rowStride} * 8;
+    const long long sheetWidth = int64_t{sheet.rowStride} * 8;
     if (sheet.charWidth > sheetWidth)
-        return describe("glyph width %lld is wider than the sheet (%lld pixels)", sheet.charWidth,
+        return describe("glyph width %u is wider than the sheet (%lld pixels)", sheet.charWidth,
                         sheetWidth);
-    if (grid.pitchX < 0) return describe("horizontal pitch %lld is negative", grid.pitchX);
-    if (grid.pitchY < 0) return describe("vertical pitch %lld is negative", grid.pitchY);
+    if (grid.pitchX < 0) return describe("horizontal pitch %d is negative", grid.pitchX);
+    if (grid.pitchY < 0) return describe("vertical pitch %d is negative", grid.pitchY);
     if (grid.columns > static_cast<uint64_t>(sheetWidth))
-        return describe("%lld glyph columns are more than the sheet's %lld pixel columns",
-                        static_cast<long long>(std::min<uint64_t>(grid.columns, INT64_MAX)),
-                        sheetWidth);
+        return describe("%llu glyph columns are more than the sheet's %lld pixel columns",
+                        static_cast<unsigned long long>(grid.columns), sheetWidth);
     // columns x line bytes x lines, compared without overflowing 64 bits.
     const uint64_t lineBytes = (uint64_t{sheet.charWidth} + 7) / 8;
     const uint64_t lines = std::min<uint64_t>(sheet.charHeight, static_cast<uint64_t>(sheet.height));
     uint64_t bytes = grid.columns;
-    bool tooBig = false;
     for (uint64_t factor : {lineBytes, lines}) {
-        if (factor != 0 && bytes > kMaxGlyphRowBytes / factor) tooBig = true;
-        bytes *= tooBig ? 1 : factor;
+        if (factor != 0 && bytes > kMaxGlyphRowBytes / factor)
+            return describe("a glyph row would need more than %llu bytes of buffers",
+                            static_cast<unsigned long long>(kMaxGlyphRowBytes));
+        bytes *= factor;
     }
-    if (tooBig)
-        return describe("a glyph row would need more than %lld bytes of buffers",
-                        static_cast<long long>(kMaxGlyphRowBytes));
     return "";
 }
 
 bool settleGrid(FontSheet& sheet, const ConversionOptions& options, GridPlan& grid) {
     sheet.normalisePolarity(options);
+    // A sheet without columns has only blank rows and fails at the column
+    // profile whatever happens before. Its header may declare two billion
+    // rows in a file of a few dozen bytes, so go straight to that answer
+    // rather than build a row profile of gigabits first.
+    if (sheet.rowStride == 0 && sheet.height > 0) {
+        reportOnBothChannels("No column spacings detected\n");
+        return false;
+    }
     if (!sheet.buildRowProfile()) {
         reportOnBothChannels("No row spacings detected\n");
         return false;
