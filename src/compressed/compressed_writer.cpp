@@ -1,6 +1,9 @@
 #include "compressed/compressed_writer.h"
 
+#include "compressed/entry_texts.h"
+
 #include <cstdio>
+#include <cstring>
 
 #include "sheet/font_sheet.h"
 #include "textout/byte_text.h"
@@ -68,11 +71,18 @@ bool FontSheet::writeCompressedFont(const std::string& destination,
         file.write("//Index\n\n");
         file.format("const %s %s_%dx%d_glidx[] = {\n", indexTypes[indexBytes], base.c_str(), width,
                     glyphHeight);
+        // Each entry's index text is formatted once, not once per use.
+        const EntryTexts indexTexts(lineDictionary.size(), [](size_t k, char* out) {
+            size_t n = formatNumber(out, k, 3, ' ');
+            std::memcpy(out + n, ", ", 2);
+            return n + 2;
+        });
         uint64_t k = 0;
         for (int32_t index : lineIndices) {
-            file.number(static_cast<unsigned long long>(index), 3);
-            file.write(", ", 2);
-            if (charHeight != 0 && ++k % charHeight == 0) file.put('\n');
+            char* out = file.beginText(EntryTexts::kSlot + 1);
+            indexTexts.copyTo(static_cast<size_t>(index), out);
+            if (charHeight != 0 && ++k % charHeight == 0) *out++ = '\n';
+            file.endText(out);
         }
         file.write("};\n\n");
         written = file.flush();

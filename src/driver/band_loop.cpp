@@ -8,11 +8,32 @@
 #include "sheet/font_sheet.h"
 #include "textout/text_sink.h"
 
+namespace {
+
+// Room for every glyph line the grid can give, so the index vector of a big
+// font is not copied again and again as it grows. Reserved pages that stay
+// unused cost no memory; the cap keeps the address space modest.
+void reserveLineIndices(FontSheet& sheet, const GridPlan& grid) {
+    const uint64_t height = static_cast<uint64_t>(sheet.height);
+    const uint64_t top = static_cast<uint64_t>(std::max<int64_t>(sheet.gridTop, 0));
+    if (top >= height || grid.pitchY <= 0) return;
+    const uint64_t rowsInSheet = (height - top + static_cast<uint64_t>(grid.pitchY) - 1) /
+                                 static_cast<uint64_t>(grid.pitchY);
+    const uint64_t lines = std::min<uint64_t>(sheet.charHeight, height);
+    const uint64_t cap = uint64_t{1} << 24;
+    uint64_t estimate = std::min(grid.rows, rowsInSheet) * lines;
+    estimate = grid.columns != 0 && estimate > cap / grid.columns ? cap : estimate * grid.columns;
+    sheet.lineIndices.reserve(static_cast<size_t>(std::min(estimate, cap)));
+}
+
+}  // namespace
+
 uint32_t runBandLoop(FontSheet& sheet, const GridPlan& grid, const ConversionOptions& options,
                      TextSink& file, TextSink& console) {
     std::vector<std::vector<uint8_t>> glyphBuffers(static_cast<size_t>(grid.columns));
     const int64_t height = sheet.height;
     const int64_t stride = sheet.rowStride;
+    reserveLineIndices(sheet, grid);
     // Wide sums stay in 64 bits so huge offsets and pitches cannot wrap.
     const int64_t shift = std::max<int64_t>(int64_t{sheet.gridLeft} - options.offsetX, 0);
     std::vector<uint8_t> row(static_cast<size_t>(stride));

@@ -97,14 +97,42 @@ TEST(WriteGlyph, DistinctLinesNumberedInOrder) {
 }
 
 TEST(WriteByteArt, StopsAtTheGlyphWidth) {
-    TextSink file, console;
+    char file[32] = {}, console[32] = {};
+    char* f = file;
+    char* c = console;
     uint32_t drawn = 0;
-    writeByteArt(0xFF, file, console, drawn, 12);
+    EXPECT_FALSE(writeByteArt(0xFF, f, c, drawn, 12));
     EXPECT_EQ(drawn, 8u);
-    writeByteArt(0xA5, file, console, drawn, 12);
+    EXPECT_TRUE(writeByteArt(0xA5, f, c, drawn, 12));
     EXPECT_EQ(drawn, 0u);
-    EXPECT_EQ(file.text(), "xxxxxxxxx.x.\n");
-    EXPECT_EQ(console.text(), file.text());
+    EXPECT_EQ(std::string(file, f), "xxxxxxxxx.x.\n");
+    EXPECT_EQ(std::string(console, c), "xxxxxxxxx.x.\n");
+}
+
+TEST(DrawPixels, DrawsOnePixelWhenTheCountIsAlreadyReached) {
+    char text[32] = {};
+    char* out = text;
+    uint32_t drawn = 5;
+    EXPECT_TRUE(drawPixels(0x80, out, drawn, 5));
+    EXPECT_EQ(std::string(text, out), "x\n");
+}
+
+TEST(WriteGlyph, LinesLongerThanTheOutputBlock) {
+    // 40000 pixels a line: its text does not fit the sink's 64 KiB block.
+    ASSERT_GT(6 * 5000 + 4 + 40000 + 1, static_cast<int>(TextSink::kBlock));
+    FontSheet sheet;
+    Bytes glyph(2 * 5000, 0);
+    glyph[0] = 0x80;
+    glyph[5000 + 4999] = 0x01;
+    Written w = write(sheet, glyph, 40000, true, false);
+    std::string first = "0x80, ", second;
+    for (int i = 1; i < 5000; ++i) first += "0x00, ";
+    for (int i = 0; i < 4999; ++i) second += "0x00, ";
+    second += "0x01, ";
+    const std::string art1 = "x" + std::string(39999, '.');
+    const std::string art2 = std::string(39999, '.') + "x";
+    EXPECT_EQ(w.file, first + " // " + art1 + "\n" + second + " // " + art2 + "\n\n");
+    EXPECT_EQ(w.console, art1 + "\n" + art2 + "\n\n");
 }
 
 }  // namespace

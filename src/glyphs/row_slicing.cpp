@@ -1,5 +1,7 @@
 #include "glyphs/row_slicing.h"
 
+#include <algorithm>
+
 #include "sheet/font_sheet.h"
 
 uint8_t byteAtBit(const uint8_t* row, size_t length, int64_t bitOffset) {
@@ -15,9 +17,20 @@ uint8_t byteAtBit(const uint8_t* row, size_t length, int64_t bitOffset) {
 
 std::vector<uint8_t> shiftRowLeft(const std::vector<uint8_t>& row, int64_t shift) {
     if (shift <= 0) return row;
-    std::vector<uint8_t> result(row.size());
-    for (size_t i = 0; i < row.size(); ++i)
-        result[i] = byteAtBit(row.data(), row.size(), shift + static_cast<int64_t>(i) * 8);
+    const size_t n = row.size();
+    std::vector<uint8_t> result(n, 0);
+    if (static_cast<uint64_t>(shift) >= 8 * uint64_t{n}) return result;
+    const size_t q = static_cast<size_t>(shift / 8);
+    const unsigned r = static_cast<unsigned>(shift % 8);
+    if (r == 0) {
+        std::copy(row.begin() + static_cast<std::ptrdiff_t>(q), row.end(), result.begin());
+        return result;
+    }
+    for (size_t i = 0; i + q < n; ++i) {
+        unsigned value = static_cast<unsigned>(row[i + q]) << r;
+        if (i + q + 1 < n) value |= static_cast<unsigned>(row[i + q + 1]) >> (8 - r);
+        result[i] = static_cast<uint8_t>(value);
+    }
     return result;
 }
 
@@ -34,10 +47,13 @@ void FontSheet::appendRowSlices(std::vector<std::vector<uint8_t>>& glyphBuffers,
     for (size_t j = 0; j < glyphBuffers.size(); ++j) {
         if (lineBytes == 0) break;
         std::vector<uint8_t>& buffer = glyphBuffers[j];
+        const size_t at = buffer.size();
+        buffer.resize(at + lineBytes);
+        uint8_t* slice = buffer.data() + at;
         const int64_t first = static_cast<int64_t>(j) * rasterX;
         for (uint64_t k = 0; k < lineBytes; ++k)
-            buffer.push_back(byteAtBit(row.data(), row.size(), first + static_cast<int64_t>(k) * 8));
-        buffer.back() &= mask;
+            slice[k] = byteAtBit(row.data(), row.size(), first + static_cast<int64_t>(k) * 8);
+        slice[lineBytes - 1] &= mask;
     }
     row = shiftRowLeft(row, static_cast<int64_t>(glyphBuffers.size()) * rasterX);
 }

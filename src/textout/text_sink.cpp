@@ -1,17 +1,28 @@
 #include "textout/text_sink.h"
 
 #include <cstdarg>
+#include <vector>
 
-TextSink::TextSink(std::FILE* stream) : stream_(stream) {
-    if (stream_) buffer_.reserve(kBlock + 4096);
-}
+TextSink::TextSink(std::FILE* stream) : stream_(stream), block_(new char[kBlock]) {}
 
 TextSink::~TextSink() { flush(); }
 
 void TextSink::drain() {
-    if (!stream_ || buffer_.empty()) return;
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), stream_) != buffer_.size()) failed_ = true;
-    buffer_.clear();
+    if (used_ == 0) return;
+    if (!stream_) {
+        kept_.append(block_.get(), used_);
+    } else if (std::fwrite(block_.get(), 1, used_, stream_) != used_) {
+        failed_ = true;
+    }
+    used_ = 0;
+}
+
+void TextSink::writeLarge(const char* text, size_t n) {
+    if (!stream_) {
+        kept_.append(text, n);
+    } else if (std::fwrite(text, 1, n, stream_) != n) {
+        failed_ = true;
+    }
 }
 
 bool TextSink::flush() {
@@ -20,31 +31,40 @@ bool TextSink::flush() {
     return !failed_;
 }
 
+const std::string& TextSink::text() {
+    drain();
+    return kept_;
+}
+
 void TextSink::format(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
     va_list again;
     va_copy(again, args);
-    int n = std::vsnprintf(nullptr, 0, fmt, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, args);
     va_end(args);
     if (n > 0) {
-        size_t at = buffer_.size();
-        buffer_.resize(at + static_cast<size_t>(n) + 1);
-        std::vsnprintf(&buffer_[at], static_cast<size_t>(n) + 1, fmt, again);
-        buffer_.resize(at + static_cast<size_t>(n));
+        std::vector<char> text(static_cast<size_t>(n) + 1);
+        std::vsnprintf(text.data(), text.size(), fmt, again);
+        write(text.data(), static_cast<size_t>(n));
     }
     va_end(again);
-    if (buffer_.size() >= kBlock) drain();
 }
 
-void TextSink::number(unsigned long long value, int width, char fill) {
+size_t formatNumber(char* out, unsigned long long value, int width, char fill) {
     char digits[24];
     int n = 0;
     do {
         digits[n++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
-    for (int i = n; i < width; ++i) buffer_.push_back(fill);
-    while (n > 0) buffer_.push_back(digits[--n]);
-    if (buffer_.size() >= kBlock) drain();
+    size_t length = 0;
+    for (int i = n; i < width && i < 24; ++i) out[length++] = fill;
+    while (n > 0) out[length++] = digits[--n];
+    return length;
+}
+
+void TextSink::number(unsigned long long value, int width, char fill) {
+    char text[48];
+    write(text, formatNumber(text, value, width < 24 ? width : 24, fill));
 }

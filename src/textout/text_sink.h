@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 // Collects text and hands it to a stdio stream in large blocks, so writers can
-// emit a character at a time without a library call per character. Without a
-// stream it keeps everything, which is what the tests read back.
+// emit a few characters at a time without a library call for each piece.
+// Without a stream it keeps everything, which is what the tests read back.
 class TextSink {
 public:
     explicit TextSink(std::FILE* stream = nullptr);
@@ -16,30 +18,70 @@ public:
     TextSink& operator=(const TextSink&) = delete;
 
     void put(char c) {
-        buffer_.push_back(c);
-        if (buffer_.size() >= kBlock) drain();
+        if (used_ == kBlock) drain();
+        block_[used_++] = c;
     }
     void write(const char* text, size_t n) {
-        buffer_.append(text, n);
-        if (buffer_.size() >= kBlock) drain();
+        if (n > kBlock - used_) {
+            drain();
+            if (n > kBlock) return writeLarge(text, n);
+        }
+        std::memcpy(block_.get() + used_, text, n);
+        used_ += n;
     }
     void write(const char* text) { write(text, std::strlen(text)); }
     void write(const std::string& text) { write(text.data(), text.size()); }
+    // Direct access for writers that format in place: room(n) gives space for
+    // n characters (n at most kBlock), advance(k) keeps the first k of them.
+    char* room(size_t n) {
+        if (n > kBlock - used_) drain();
+        return block_.get() + used_;
+    }
+    void advance(size_t k) { used_ += k; }
+    static constexpr size_t kBlock = size_t{1} << 16;
+
+    // Room to format one piece of text of at most n characters in place: in
+    // the block when it fits, in a scratch buffer otherwise. endText(stop)
+    // keeps everything from the returned pointer up to stop.
+    char* beginText(size_t n) {
+        inBlock_ = n <= kBlock;
+        if (inBlock_) return room(n);
+        large_.resize(n);
+        return large_.data();
+    }
+    void endText(const char* stop) {
+        if (inBlock_) {
+            used_ = static_cast<size_t>(stop - block_.get());
+        } else {
+            writeLarge(large_.data(), static_cast<size_t>(stop - large_.data()));
+        }
+    }
+
     // printf-style, for the few messages that carry values.
     void format(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-    // Writes an unsigned decimal padded with `fill` to at least `width` digits.
+    // Writes an unsigned decimal padded with `fill` to at least `width` characters.
     void number(unsigned long long value, int width = 0, char fill = ' ');
 
     // Passes everything on to the stream; false once any write has failed.
     bool flush();
     bool failed() const { return failed_; }
-    const std::string& text() const { return buffer_; }
+    // Everything written so far, when there is no stream.
+    const std::string& text();
 
 private:
-    static constexpr size_t kBlock = 1 << 16;
     void drain();
+    void writeLarge(const char* text, size_t n);
 
     std::FILE* stream_;
-    std::string buffer_;
+    std::unique_ptr<char[]> block_;
+    size_t used_ = 0;
+    std::string kept_;
+    std::vector<char> large_;
+    bool inBlock_ = true;
     bool failed_ = false;
 };
+
+// Formats an unsigned decimal padded with `fill` to at least `width`
+// characters (at most 24 of fill) into `out`, which has room for 48; returns
+// its length.
+size_t formatNumber(char* out, unsigned long long value, int width, char fill);
