@@ -39,6 +39,12 @@ bool parseOptionValue(const char* text, int32_t& value) {
     return true;
 }
 
+std::vector<std::string> optionKeys() {
+    std::vector<std::string> keys;
+    for (const OptionKey& entry : kOptionTable) keys.push_back(entry.key);
+    return keys;
+}
+
 OptionsParse parseOptions(int argc, const char* const* argv, ConversionOptions& options) {
     OptionsParse outcome;
     for (int i = 3; i < argc - 1; ++i) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "sheet/conversion_options.h"
 
@@ -9,6 +10,9 @@
 // digits up to the first other character. False when no digit was read or
 // the number lies outside the signed 32-bit range.
 bool parseOptionValue(const char* text, int32_t& value);
+
+// The option keys, in the order of the record's fields.
+std::vector<std::string> optionKeys();
 
 struct OptionsParse {
     bool ok = true;
