@@ -44,8 +44,7 @@ void FontSheet::appendRowSlices(std::vector<std::vector<uint8_t>>& glyphBuffers,
     // Each slice is cut straight out of the row at its own bit offset. That
     // gives what shifting the row by the pitch once per glyph column would,
     // without walking the whole row once per column.
-    for (size_t j = 0; j < glyphBuffers.size(); ++j) {
-        if (lineBytes == 0) break;
+    for (size_t j = 0; lineBytes != 0 && j < glyphBuffers.size(); ++j) {
         std::vector<uint8_t>& buffer = glyphBuffers[j];
         const size_t at = buffer.size();
         buffer.resize(at + lineBytes);
