@@ -109,6 +109,21 @@ TEST_F(Hostile, ExtremeHorizontalOffsets) {
     EXPECT_EQ(output().find("x\n"), std::string::npos);
 }
 
+TEST_F(Hostile, GlyphHeightMinusOne) {
+    // Stored as 4294967295 and printed as -1; the one glyph row runs to the
+    // bottom of the sheet.
+    RunResult r = run({"-cH", "-1", "-nR", "1"});
+    EXPECT_EQ(r.status, 0);
+    const std::string column0 = "0xa0,  // x.x\n0x40,  // .x.\n0xa0,  // x.x\n0x00,  // ...\n"
+                                "0x80,  // x..\n0x40,  // .x.\n0x20,  // ..x\n0x00,  // ...\n"
+                                "0x80,  // x..\n0x80,  // x..\n0xe0,  // xxx\n\n";
+    const std::string text = output();
+    EXPECT_EQ(text.substr(0, text.find(column0) + column0.size()),
+              "// font created by Runeplate from sheet.bmp\n// 3x-1 Little endian\n\n"
+              "#include <inttypes.h>\n\nconst uint8_t sheet_3x-1[] = {\n" + column0);
+    EXPECT_EQ(text.substr(text.size() - 38), "\n// possibly incomplete conversion\n};\n");
+}
+
 TEST_F(Hostile, SheetWithoutColumnsButBillionsOfRows) {
     bmp::Header h;
     h.width = 0;
