@@ -48,8 +48,8 @@ uint32_t runBandLoop(FontSheet& sheet, const GridPlan& grid, const ConversionOpt
                                                    height - 1);
         const uint8_t* source = sheet.storedRow(stored);
         row.assign(source, source + stride);
-        std::vector<uint8_t> shifted = shiftRowLeft(row, shift);
-        sheet.appendRowSlices(glyphBuffers, shifted, sheet.charWidth, grid.pitchX);
+        shiftRowInPlace(row, shift);
+        sheet.appendRowSlices(glyphBuffers, row, sheet.charWidth, grid.pitchX);
         ++linesDone;
         if (linesDone < sheet.charHeight && currentRow != height - 1) {
             ++currentRow;

@@ -15,22 +15,28 @@ uint8_t byteAtBit(const uint8_t* row, size_t length, int64_t bitOffset) {
     return static_cast<uint8_t>(value);
 }
 
-std::vector<uint8_t> shiftRowLeft(const std::vector<uint8_t>& row, int64_t shift) {
-    if (shift <= 0) return row;
+void shiftRowInPlace(std::vector<uint8_t>& row, int64_t shift) {
+    if (shift <= 0) return;
     const size_t n = row.size();
-    std::vector<uint8_t> result(n, 0);
-    if (static_cast<uint64_t>(shift) >= 8 * uint64_t{n}) return result;
+    if (static_cast<uint64_t>(shift) >= 8 * uint64_t{n}) {
+        std::fill(row.begin(), row.end(), 0);
+        return;
+    }
     const size_t q = static_cast<size_t>(shift / 8);
     const unsigned r = static_cast<unsigned>(shift % 8);
-    if (r == 0) {
-        std::copy(row.begin() + static_cast<std::ptrdiff_t>(q), row.end(), result.begin());
-        return result;
-    }
+    // Byte i takes bytes i + q and i + q + 1, neither of which has been
+    // overwritten yet when going up.
     for (size_t i = 0; i + q < n; ++i) {
         unsigned value = static_cast<unsigned>(row[i + q]) << r;
-        if (i + q + 1 < n) value |= static_cast<unsigned>(row[i + q + 1]) >> (8 - r);
-        result[i] = static_cast<uint8_t>(value);
+        if (r != 0 && i + q + 1 < n) value |= static_cast<unsigned>(row[i + q + 1]) >> (8 - r);
+        row[i] = static_cast<uint8_t>(value);
     }
+    std::fill(row.end() - static_cast<std::ptrdiff_t>(q), row.end(), 0);
+}
+
+std::vector<uint8_t> shiftRowLeft(const std::vector<uint8_t>& row, int64_t shift) {
+    std::vector<uint8_t> result = row;
+    shiftRowInPlace(result, shift);
     return result;
 }
 
@@ -46,13 +52,10 @@ void FontSheet::appendRowSlices(std::vector<std::vector<uint8_t>>& glyphBuffers,
     // without walking the whole row once per column.
     for (size_t j = 0; lineBytes != 0 && j < glyphBuffers.size(); ++j) {
         std::vector<uint8_t>& buffer = glyphBuffers[j];
-        const size_t at = buffer.size();
-        buffer.resize(at + lineBytes);
-        uint8_t* slice = buffer.data() + at;
         const int64_t first = static_cast<int64_t>(j) * rasterX;
         for (uint64_t k = 0; k < lineBytes; ++k)
-            slice[k] = byteAtBit(row.data(), row.size(), first + static_cast<int64_t>(k) * 8);
-        slice[lineBytes - 1] &= mask;
+            buffer.push_back(byteAtBit(row.data(), row.size(), first + static_cast<int64_t>(k) * 8));
+        buffer.back() &= mask;
     }
-    row = shiftRowLeft(row, static_cast<int64_t>(glyphBuffers.size()) * rasterX);
+    shiftRowInPlace(row, static_cast<int64_t>(glyphBuffers.size()) * rasterX);
 }
