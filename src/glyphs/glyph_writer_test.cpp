@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plain_vector.h"
+
 #include "sheet/font_sheet.h"
 #include "textout/text_sink.h"
 
@@ -76,7 +78,7 @@ TEST(WriteGlyph, RepeatedLinesShareOneEntry) {
     write(sheet, {0x18, 0x18, 0x00, 0x18}, 8, true, true);
     write(sheet, {0x00, 0x24}, 8, true, true);
     EXPECT_EQ(entries(sheet), (std::vector<Bytes>{{0x18}, {0x00}, {0x24}}));
-    EXPECT_EQ(sheet.lineIndices, (std::vector<int32_t>{0, 0, 1, 0, 1, 2}));
+    EXPECT_EQ(plain(sheet.lineIndices), (std::vector<int32_t>{0, 0, 1, 0, 1, 2}));
 }
 
 TEST(WriteGlyph, LongLinesShareEntriesToo) {
@@ -86,14 +88,14 @@ TEST(WriteGlyph, LongLinesShareEntriesToo) {
     for (const Bytes* line : {&a, &b, &a, &a, &b}) glyph.insert(glyph.end(), line->begin(), line->end());
     write(sheet, glyph, 24, true, true);
     EXPECT_EQ(entries(sheet), (std::vector<Bytes>{a, b}));
-    EXPECT_EQ(sheet.lineIndices, (std::vector<int32_t>{0, 1, 0, 0, 1}));
+    EXPECT_EQ(plain(sheet.lineIndices), (std::vector<int32_t>{0, 1, 0, 0, 1}));
 }
 
 TEST(WriteGlyph, DistinctLinesNumberedInOrder) {
     FontSheet sheet;
     write(sheet, {0x01, 0x02, 0x03}, 8, true, true);
     write(sheet, {0x04, 0x05}, 8, true, true);
-    EXPECT_EQ(sheet.lineIndices, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(plain(sheet.lineIndices), (std::vector<int32_t>{0, 1, 2, 3, 4}));
 }
 
 TEST(WriteByteArt, StopsAtTheGlyphWidth) {

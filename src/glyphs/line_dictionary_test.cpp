@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "plain_vector.h"
+
 #include <random>
 
 #include "sheet/font_sheet.h"
@@ -38,7 +40,7 @@ TEST(LineDictionary, SameResultAsAFirstMatchScan) {
             expected.record(line);
             ASSERT_EQ(index, expected.indices.back()) << "length " << length << ", line " << i;
         }
-        EXPECT_EQ(sheet.lineIndices, expected.indices) << length;
+        EXPECT_EQ(plain(sheet.lineIndices), expected.indices) << length;
         ASSERT_EQ(sheet.lineDictionary.size(), expected.entries.size()) << length;
         for (size_t k = 0; k < expected.entries.size(); ++k)
             EXPECT_EQ(sheet.lineDictionary[k].lineBytes, expected.entries[k]);

@@ -20,7 +20,7 @@ public:
     std::vector<bool> blankRows;
     std::vector<bool> blankColumns;
     std::vector<LineEntry> lineDictionary;
-    std::vector<int32_t> lineIndices;
+    BigVector<int32_t> lineIndices;
     uint32_t charWidth = 0;
     uint32_t charHeight = 0;
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "sheet/big_buffer.h"
+
 // A one-bit image exactly as a BMP file stores it: bottom row first,
 // leftmost pixel in the most significant bit of a byte.
 class MonoBitmap {
@@ -16,7 +18,7 @@ public:
     std::string sourcePath;
     int32_t rowStride = 0;
     int32_t height = 0;
-    std::vector<uint8_t> pixels;
+    BigVector<uint8_t> pixels;
 
     // Prints its one message on standard output and returns false when the
     // file is refused.

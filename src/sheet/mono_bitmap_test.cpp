@@ -4,6 +4,7 @@
 
 #include "bmp_writer.h"
 #include "capture.h"
+#include "plain_vector.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST(LoadBitmap, UsualFileReadsRowsAfterThePalette) {
     EXPECT_EQ(r.message, "");
     EXPECT_EQ(r.image.rowStride, 4);
     EXPECT_EQ(r.image.height, 2);
-    EXPECT_EQ(r.image.pixels, rows);
+    EXPECT_EQ(plain(r.image.pixels), rows);
 }
 
 TEST(LoadBitmap, ShortPixelDataIsZeroFilled) {
@@ -90,7 +91,7 @@ TEST(LoadBitmap, ShortPixelDataIsZeroFilled) {
     bytes.resize(bytes.size() - 7);  // the file stops inside the second row
     Loaded r = load(bytes);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.image.pixels, (std::vector<uint8_t>{1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(plain(r.image.pixels), (std::vector<uint8_t>{1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(LoadBitmap, PixelOffsetPastTheEndGivesZeros) {
@@ -100,7 +101,7 @@ TEST(LoadBitmap, PixelOffsetPastTheEndGivesZeros) {
     bytes.resize(100);
     Loaded r = load(bytes);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.image.pixels, std::vector<uint8_t>(8, 0));
+    EXPECT_EQ(plain(r.image.pixels), std::vector<uint8_t>(8, 0));
 }
 
 TEST(LoadBitmap, PixelOffsetZeroReadsTheHeadersAsPixels) {
@@ -108,7 +109,7 @@ TEST(LoadBitmap, PixelOffsetZeroReadsTheHeadersAsPixels) {
     bytes[10] = bytes[11] = bytes[12] = bytes[13] = 0;
     Loaded r = load(bytes);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.image.pixels, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8));
+    EXPECT_EQ(plain(r.image.pixels), std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8));
 }
 
 TEST(LoadBitmap, LargerInfoHeaderIsSkippedByTheOffset) {
@@ -120,7 +121,7 @@ TEST(LoadBitmap, LargerInfoHeaderIsSkippedByTheOffset) {
     Loaded r = load(bytes);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.image.rowStride, 8);
-    EXPECT_EQ(r.image.pixels, rows);
+    EXPECT_EQ(plain(r.image.pixels), rows);
 }
 
 struct SizeCase {
@@ -138,7 +139,7 @@ TEST(LoadBitmap, Sizes) {
         ASSERT_TRUE(r.ok) << c.width << "x" << c.height;
         EXPECT_EQ(r.image.rowStride, c.rowStride);
         EXPECT_EQ(r.image.height, c.height);
-        EXPECT_EQ(r.image.pixels, std::vector<uint8_t>(store, 0xA5));
+        EXPECT_EQ(plain(r.image.pixels), std::vector<uint8_t>(store, 0xA5));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "plain_vector.h"
+
 #include "sheet/font_sheet.h"
 
 namespace {
@@ -8,7 +10,7 @@ FontSheet sheetWithBytes(std::vector<uint8_t> bytes) {
     FontSheet sheet;
     sheet.rowStride = 4;
     sheet.height = static_cast<int32_t>(bytes.size() / 4);
-    sheet.pixels = std::move(bytes);
+    sheet.pixels.assign(bytes.begin(), bytes.end());
     return sheet;
 }
 
@@ -38,7 +40,7 @@ TEST(Polarity, ForcedOrByMajority) {
         ConversionOptions options;
         options.invert = c.invert;
         sheet.normalisePolarity(options);
-        EXPECT_EQ(sheet.pixels, c.after) << c.name;
+        EXPECT_EQ(plain(sheet.pixels), c.after) << c.name;
     }
 }
 

@@ -11,7 +11,8 @@ inline FontSheet sheetFromArt(const std::vector<std::string>& art, int32_t width
     FontSheet sheet;
     sheet.rowStride = (width + 31) / 32 * 4;
     sheet.height = static_cast<int32_t>(art.size());
-    sheet.pixels = bmp::packRows(art, width);
+    const std::vector<uint8_t> rows = bmp::packRows(art, width);
+    sheet.pixels.assign(rows.begin(), rows.end());
     return sheet;
 }
 
