@@ -71,29 +71,30 @@ bool settleGrid(FontSheet& sheet, const ConversionOptions& options, GridPlan& gr
     }
     sheet.findInkBounds();
 
-    if (options.charHeight == 0 || options.rasterY == 0 || options.numRows == 0) {
-        if (!sheet.detectRowGrid(sheet.charHeight, grid.pitchY, grid.rows)) {
-            std::fputs("Automatic detection of charheight, rasterY, numrows failed.\n"
-                       "Please specify with CLI parameters.\n",
-                       stdout);
+    // Rows first, then columns: detection runs when any of the three values
+    // of a direction is open, and every value given replaces what it found.
+    const auto settle = [&](bool (FontSheet::*detect)(uint32_t&, int32_t&, uint64_t&),
+                            int32_t size, int32_t pitch, int32_t count, uint32_t& sheetSize,
+                            int32_t& gridPitch, uint64_t& gridCount, const char* failure) {
+        if ((size == 0 || pitch == 0 || count == 0) &&
+            !(sheet.*detect)(sheetSize, gridPitch, gridCount)) {
+            std::fputs(failure, stdout);
             return false;
         }
-    }
-    if (options.charHeight != 0) sheet.charHeight = static_cast<uint32_t>(options.charHeight);
-    if (options.rasterY != 0) grid.pitchY = options.rasterY;
-    if (options.numRows != 0) grid.rows = static_cast<uint64_t>(int64_t{options.numRows});
-
-    if (options.charWidth == 0 || options.rasterX == 0 || options.numColumns == 0) {
-        if (!sheet.detectColumnGrid(sheet.charWidth, grid.pitchX, grid.columns)) {
-            std::fputs("Automatic detection of charwidth, rasterX, numcolumns failed.\n"
-                       "Please specify with CLI parameters.\n",
-                       stdout);
-            return false;
-        }
-    }
-    if (options.charWidth != 0) sheet.charWidth = static_cast<uint32_t>(options.charWidth);
-    if (options.rasterX != 0) grid.pitchX = options.rasterX;
-    if (options.numColumns != 0) grid.columns = static_cast<uint64_t>(int64_t{options.numColumns});
+        if (size != 0) sheetSize = static_cast<uint32_t>(size);
+        if (pitch != 0) gridPitch = pitch;
+        if (count != 0) gridCount = static_cast<uint64_t>(int64_t{count});
+        return true;
+    };
+    if (!settle(&FontSheet::detectRowGrid, options.charHeight, options.rasterY, options.numRows,
+                sheet.charHeight, grid.pitchY, grid.rows,
+                "Automatic detection of charheight, rasterY, numrows failed.\n"
+                "Please specify with CLI parameters.\n") ||
+        !settle(&FontSheet::detectColumnGrid, options.charWidth, options.rasterX,
+                options.numColumns, sheet.charWidth, grid.pitchX, grid.columns,
+                "Automatic detection of charwidth, rasterX, numcolumns failed.\n"
+                "Please specify with CLI parameters.\n"))
+        return false;
 
     const std::string refusal = gridRefusal(sheet, grid);
     if (!refusal.empty()) {
