@@ -31,13 +31,6 @@ public:
     }
     void write(const char* text) { write(text, std::strlen(text)); }
     void write(const std::string& text) { write(text.data(), text.size()); }
-    // Direct access for writers that format in place: room(n) gives space for
-    // n characters (n at most kBlock), advance(k) keeps the first k of them.
-    char* room(size_t n) {
-        if (n > kBlock - used_) drain();
-        return block_.get() + used_;
-    }
-    void advance(size_t k) { used_ += k; }
     static constexpr size_t kBlock = size_t{1} << 16;
 
     // Room to format one piece of text of at most n characters in place: in
@@ -45,9 +38,12 @@ public:
     // keeps everything from the returned pointer up to stop.
     char* beginText(size_t n) {
         inBlock_ = n <= kBlock;
-        if (inBlock_) return room(n);
-        large_.resize(n);
-        return large_.data();
+        if (!inBlock_) {
+            large_.resize(n);
+            return large_.data();
+        }
+        if (n > kBlock - used_) drain();
+        return block_.get() + used_;
     }
     void endText(const char* stop) {
         if (inBlock_) {
