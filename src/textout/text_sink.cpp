@@ -63,8 +63,3 @@ size_t formatNumber(char* out, unsigned long long value, int width, char fill) {
     while (n > 0) out[length++] = digits[--n];
     return length;
 }
-
-void TextSink::number(unsigned long long value, int width, char fill) {
-    char text[48];
-    write(text, formatNumber(text, value, width < 24 ? width : 24, fill));
-}

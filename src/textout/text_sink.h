@@ -55,12 +55,9 @@ public:
 
     // printf-style, for the few messages that carry values.
     void format(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-    // Writes an unsigned decimal padded with `fill` to at least `width` characters.
-    void number(unsigned long long value, int width = 0, char fill = ' ');
 
     // Passes everything on to the stream; false once any write has failed.
     bool flush();
-    bool failed() const { return failed_; }
     // Everything written so far, when there is no stream.
     const std::string& text();
 
