@@ -1,6 +1,8 @@
 // The BMP loader fed arbitrary bytes.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "fuzz_check.h"
 #include "sheet/mono_bitmap.h"
@@ -19,12 +21,42 @@ int32_t field32(const uint8_t* data, size_t size, size_t at) {
     return s;
 }
 
+// Every message a load from memory can print.
+bool isLoaderMessage(const std::string& text) {
+    static const char* const messages[] = {
+        "Illegal file format.",
+        "Illegal file format. Must be 1bit/pixel file.\n",
+        "Illegal file format.\n",
+        "Illegal file format. Width must be a multiple of 32.\n",
+        "Illegal file format. Image too large.\n",
+        "Not enough memory for <fuzz.bmp>.\n",
+    };
+    for (const char* m : messages)
+        if (text == m) return true;
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // What the loader prints is caught in memory (glibc lets stdout be
+    // replaced), so the message itself can be checked.
+    static char printed[256];
+    std::FILE* console = fmemopen(printed, sizeof printed, "w");
+    FUZZ_CHECK(console != nullptr);
+    std::FILE* const realStdout = stdout;
+    stdout = console;
     MonoBitmap image;
     const bool ok = image.loadBitmap("fuzz.bmp", data, size, kFuzzStoreLimit);
-    if (!ok) return 0;
+    std::fflush(console);
+    const std::string message(printed, static_cast<size_t>(std::ftell(console)));
+    stdout = realStdout;
+    std::fclose(console);
+    if (!ok) {
+        FUZZ_CHECK(isLoaderMessage(message));
+        return 0;
+    }
+    FUZZ_CHECK(message.empty());
     FUZZ_CHECK(image.height >= 0);
     FUZZ_CHECK(image.rowStride >= 0 && image.rowStride % 4 == 0);
     FUZZ_CHECK(image.pixels.size() == uint64_t(image.height) * uint64_t(image.rowStride));
