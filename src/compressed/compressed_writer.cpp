@@ -54,41 +54,36 @@ bool FontSheet::writeCompressedFont(const std::string& destination,
     const unsigned indexBytes = indexWidth(lineDictionary.size());
     static const char* const indexTypes[] = {"", "uint8_t", "uint16_t", "", "uint32_t"};
 
-    bool written = true;
-    {
-        TextSink file(f);
-        file.format("// compressed font created by Runeplate from %s\n", sourcePath.c_str());
-        file.format("// %dx%d %s\n\n", width, glyphHeight, littleEndian ? "Little endian" : "Big endian");
-        file.write("#include <inttypes.h>\n\n");
-        file.format("const uint8_t %s_%dx%d_gl[] = {\n", base.c_str(), width, glyphHeight);
-        for (const LineEntry& entry : lineDictionary) {
-            const size_t n = entry.lineBytes.size();
-            for (size_t i = 0; i < n; ++i)
-                file.write(byte_text::hexLiteral(entry.lineBytes[littleEndian ? n - 1 - i : i]), 6);
-            file.put('\n');
-        }
-        file.write("};\n\n");
-        file.write("//Index\n\n");
-        file.format("const %s %s_%dx%d_glidx[] = {\n", indexTypes[indexBytes], base.c_str(), width,
-                    glyphHeight);
-        // Each entry's index text is formatted once, not once per use.
-        const EntryTexts indexTexts(lineDictionary.size(), [](size_t k, char* out) {
-            size_t n = formatNumber(out, k, 3, ' ');
-            std::memcpy(out + n, ", ", 2);
-            return n + 2;
-        });
-        uint64_t k = 0;
-        for (int32_t index : lineIndices) {
-            char* out = file.beginText(EntryTexts::kSlot + 1);
-            indexTexts.copyTo(static_cast<size_t>(index), out);
-            if (charHeight != 0 && ++k % charHeight == 0) *out++ = '\n';
-            file.endText(out);
-        }
-        file.write("};\n\n");
-        written = file.flush();
+    TextSink file(f);
+    file.format("// compressed font created by Runeplate from %s\n", sourcePath.c_str());
+    file.format("// %dx%d %s\n\n", width, glyphHeight, littleEndian ? "Little endian" : "Big endian");
+    file.write("#include <inttypes.h>\n\n");
+    file.format("const uint8_t %s_%dx%d_gl[] = {\n", base.c_str(), width, glyphHeight);
+    for (const LineEntry& entry : lineDictionary) {
+        const size_t n = entry.lineBytes.size();
+        for (size_t i = 0; i < n; ++i)
+            file.write(byte_text::hexLiteral(entry.lineBytes[littleEndian ? n - 1 - i : i]), 6);
+        file.put('\n');
     }
-    if (std::fclose(f) != 0) written = false;
-    if (!written) {
+    file.write("};\n\n");
+    file.write("//Index\n\n");
+    file.format("const %s %s_%dx%d_glidx[] = {\n", indexTypes[indexBytes], base.c_str(), width,
+                glyphHeight);
+    // Each entry's index text is formatted once, not once per use.
+    const EntryTexts indexTexts(lineDictionary.size(), [](size_t k, char* out) {
+        size_t n = formatNumber(out, k, 3, ' ');
+        std::memcpy(out + n, ", ", 2);
+        return n + 2;
+    });
+    uint64_t k = 0;
+    for (int32_t index : lineIndices) {
+        char* out = file.beginText(EntryTexts::kSlot + 1);
+        indexTexts.copyTo(static_cast<size_t>(index), out);
+        if (charHeight != 0 && ++k % charHeight == 0) *out++ = '\n';
+        file.endText(out);
+    }
+    file.write("};\n\n");
+    if (!file.close()) {
         std::printf("Unable to write the output file <%s>.\n", path.c_str());
         return false;
     }

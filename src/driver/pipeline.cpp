@@ -19,37 +19,32 @@ bool FontSheet::convert(const std::string& destination, const ConversionOptions&
     const int width = static_cast<int>(charWidth);
     const int glyphHeight = static_cast<int>(charHeight);
 
-    bool written = true;
-    {
-        TextSink file(f);
-        file.format("// font created by Runeplate from %s\n", sourcePath.c_str());
-        file.format("// %dx%d %s\n\n", width, glyphHeight,
-                    options.littleEndian != 0 ? "Little endian" : "Big endian");
-        file.write("#include <inttypes.h>\n\n");
-        if (options.flat != 0) {
-            file.format("const uint8_t %s_%dx%d[] = {\n", base.c_str(), width, glyphHeight);
-        } else {
-            // Braced glyphs need an inner dimension to compile as C and C++.
-            const unsigned long long glyphBytes =
-                uint64_t{charHeight} * ((uint64_t{charWidth} + 7) / 8);
-            file.format("const uint8_t %s_%dx%d[][%llu] = {\n", base.c_str(), width, glyphHeight,
-                        glyphBytes);
-        }
-
-        uint32_t linesDone;
-        {
-            TextSink console(stdout);
-            linesDone = runBandLoop(*this, grid, options, file, console);
-        }
-        if (linesDone < charHeight) {
-            file.write("// possibly incomplete conversion\n");
-            std::fputs("possibly incomplete conversion\n", stdout);
-        }
-        file.write("};\n");
-        written = file.flush();
+    TextSink file(f);
+    file.format("// font created by Runeplate from %s\n", sourcePath.c_str());
+    file.format("// %dx%d %s\n\n", width, glyphHeight,
+                options.littleEndian != 0 ? "Little endian" : "Big endian");
+    file.write("#include <inttypes.h>\n\n");
+    if (options.flat != 0) {
+        file.format("const uint8_t %s_%dx%d[] = {\n", base.c_str(), width, glyphHeight);
+    } else {
+        // Braced glyphs need an inner dimension to compile as C and C++.
+        const unsigned long long glyphBytes =
+            uint64_t{charHeight} * ((uint64_t{charWidth} + 7) / 8);
+        file.format("const uint8_t %s_%dx%d[][%llu] = {\n", base.c_str(), width, glyphHeight,
+                    glyphBytes);
     }
-    if (std::fclose(f) != 0) written = false;
-    if (!written) {
+
+    uint32_t linesDone;
+    {
+        TextSink console(stdout);
+        linesDone = runBandLoop(*this, grid, options, file, console);
+    }
+    if (linesDone < charHeight) {
+        file.write("// possibly incomplete conversion\n");
+        std::fputs("possibly incomplete conversion\n", stdout);
+    }
+    file.write("};\n");
+    if (!file.close()) {
         std::printf("Unable to write the output file <%s>.\n", destination.c_str());
         return false;
     }

@@ -90,10 +90,7 @@ bool readBitmap(MonoBitmap& image, ByteSource& in, uint64_t maxPixelStore) {
     image.rowStride = static_cast<int32_t>(rowStride);
     try {
         image.pixels.assign(static_cast<size_t>(store), 0);
-    } catch (const std::bad_alloc&) {
-        std::printf("Not enough memory for <%s>.\n", image.sourcePath.c_str());
-        return false;
-    } catch (const std::length_error&) {
+    } catch (const std::exception&) {  // bad_alloc, or length_error past max_size
         std::printf("Not enough memory for <%s>.\n", image.sourcePath.c_str());
         return false;
     }

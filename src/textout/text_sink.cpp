@@ -31,6 +31,13 @@ bool TextSink::flush() {
     return !failed_;
 }
 
+bool TextSink::close() {
+    flush();
+    if (stream_ && std::fclose(stream_) != 0) failed_ = true;
+    stream_ = nullptr;
+    return !failed_;
+}
+
 const std::string& TextSink::text() {
     drain();
     return kept_;

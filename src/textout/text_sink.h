@@ -30,7 +30,6 @@ public:
         used_ += n;
     }
     void write(const char* text) { write(text, std::strlen(text)); }
-    void write(const std::string& text) { write(text.data(), text.size()); }
     static constexpr size_t kBlock = size_t{1} << 16;
 
     // Room to format one piece of text of at most n characters in place: in
@@ -58,6 +57,9 @@ public:
 
     // Passes everything on to the stream; false once any write has failed.
     bool flush();
+    // Flushes and closes the stream, which the sink then no longer uses;
+    // false when any write or the close failed.
+    bool close();
     // Everything written so far, when there is no stream.
     const std::string& text();
 

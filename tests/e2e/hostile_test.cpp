@@ -106,6 +106,7 @@ TEST_F(Hostile, ExtremeHorizontalOffsets) {
     // A window far to the right sees only blank pixels.
     r = run({"-oX", "-2147483648", "-nR", "-1"});
     EXPECT_EQ(r.status, 0);
+    EXPECT_NE(output().find("0x00,  // ...\n0x00,  // ...\n0x00,  // ...\n"), std::string::npos);
     EXPECT_EQ(output().find("x\n"), std::string::npos);
 }
 

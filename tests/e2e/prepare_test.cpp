@@ -55,6 +55,16 @@ uint32_t infoHeaderSize(const std::string& path) {
     return static_cast<uint8_t>(bytes[14]) | static_cast<uint8_t>(bytes[15]) << 8;
 }
 
+// Runs `commands` in `dir`, which must write sheet.bmp with an info header of
+// `headerSize` bytes that converts into the expected font.
+void expectPreparedSheet(const TempDir& dir, const std::string& commands, uint32_t headerSize) {
+    ASSERT_FALSE(commands.empty());
+    ASSERT_EQ(shell(dir, commands), 0) << readFile(dir.file("script.log"));
+    EXPECT_EQ(infoHeaderSize(dir.file("sheet.bmp")), headerSize);
+    EXPECT_EQ(runRuneplate({"sheet.bmp", "font.h"}, dir.path()).status, 0);
+    EXPECT_EQ(readFile(dir.file("font.h")), expectedFont());
+}
+
 TEST(PrepareSheet, ImageMagick) {
     if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick is not installed";
     TempDir dir;
@@ -68,19 +78,14 @@ TEST(PrepareSheet, ImageMagick) {
     EXPECT_NE(plain.out.find("Illegal file format. Must be 1bit/pixel file.\n"), std::string::npos);
 
     const std::string commands = readmeBlock("prepare-imagemagick");
-    ASSERT_FALSE(commands.empty());
-    ASSERT_EQ(shell(dir, commands), 0) << readFile(dir.file("script.log"));
-    EXPECT_EQ(infoHeaderSize(dir.file("sheet.bmp")), 40u);
-    EXPECT_EQ(runRuneplate({"sheet.bmp", "font.h"}, dir.path()).status, 0);
-    EXPECT_EQ(readFile(dir.file("font.h")), expectedFont());
+    expectPreparedSheet(dir, commands, 40);
 
     // ImageMagick's default BMP flavour has a 108-byte header; it loads too.
     std::string bmp4 = commands;
-    bmp4.replace(bmp4.find("BMP3:sheet.bmp"), 14, "BMP:sheet.bmp");
-    ASSERT_EQ(shell(dir, bmp4), 0) << readFile(dir.file("script.log"));
-    EXPECT_EQ(infoHeaderSize(dir.file("sheet.bmp")), 108u);
-    EXPECT_EQ(runRuneplate({"sheet.bmp", "font.h"}, dir.path()).status, 0);
-    EXPECT_EQ(readFile(dir.file("font.h")), expectedFont());
+    const size_t target = bmp4.find("BMP3:sheet.bmp");
+    ASSERT_NE(target, std::string::npos);
+    bmp4.replace(target, 14, "BMP:sheet.bmp");
+    expectPreparedSheet(dir, bmp4, 108);
 }
 
 TEST(PrepareSheet, Netpbm) {
@@ -88,12 +93,7 @@ TEST(PrepareSheet, Netpbm) {
     TempDir dir;
     writeGreyDrawing(dir);
     ASSERT_EQ(shell(dir, "pnmtopng drawing.pgm > drawing.png"), 0);
-    const std::string commands = readmeBlock("prepare-netpbm");
-    ASSERT_FALSE(commands.empty());
-    ASSERT_EQ(shell(dir, commands), 0) << readFile(dir.file("script.log"));
-    EXPECT_EQ(infoHeaderSize(dir.file("sheet.bmp")), 40u);
-    EXPECT_EQ(runRuneplate({"sheet.bmp", "font.h"}, dir.path()).status, 0);
-    EXPECT_EQ(readFile(dir.file("font.h")), expectedFont());
+    expectPreparedSheet(dir, readmeBlock("prepare-netpbm"), 40);
 
     // An OS/2 bitmap (12-byte header) is refused.
     ASSERT_EQ(shell(dir, "pngtopnm drawing.png | pgmtopbm -threshold | pnmpad -white -width=32 -halign=0 | "
