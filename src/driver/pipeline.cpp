@@ -1,13 +1,47 @@
-#include <cstdio>
+#include <sys/stat.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "compressed/compressed_writer.h"
 #include "driver/band_loop.h"
 #include "driver/grid_plan.h"
 #include "sheet/font_sheet.h"
 #include "textout/text_sink.h"
 
+namespace {
+
+// Whatever path names it (./x, a hard or symbolic link), the file is the
+// same when device and inode are. A path that does not exist yet cannot be
+// the sheet.
+bool isSameFile(const std::string& a, const std::string& b) {
+    struct stat first, second;
+    if (stat(a.c_str(), &first) != 0 || stat(b.c_str(), &second) != 0) return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The drawing may be the user's only copy: no output may land on it. Both
+// paths are checked before either file is opened.
+bool refuseToOverwriteSource(const std::string& source, const std::string& destination,
+                             const ConversionOptions& options) {
+    std::vector<std::string> outputs = {destination};
+    if (options.compress != 0) outputs.push_back(compressedPath(destination));
+    for (const std::string& output : outputs) {
+        if (isSameFile(source, output)) {
+            std::printf("Refusing to overwrite the source sheet %s.\n", output.c_str());
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool FontSheet::convert(const std::string& destination, const ConversionOptions& options) {
     GridPlan grid;
     if (!settleGrid(*this, options, grid)) return false;
+    if (refuseToOverwriteSource(sourcePath, destination, options)) return false;
 
     std::FILE* f = std::fopen(destination.c_str(), "w");
     if (!f) {

@@ -1,11 +1,17 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 
-RunResult runRuneplate(const std::vector<std::string>& args, const std::string& cwd) {
+#include <gtest/gtest.h>
+
+RunResult runProgram(const std::string& binary, const std::vector<std::string>& args,
+                     const std::string& cwd, int secondsLimit) {
     TempDir scratch;
     const std::string outPath = scratch.file("stdout");
     const std::string errPath = scratch.file("stderr");
@@ -17,17 +23,32 @@ RunResult runRuneplate(const std::vector<std::string>& args, const std::string& 
         dup2(out, 1);
         dup2(err, 2);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(RUNEPLATE_BINARY));
+        argv.push_back(const_cast<char*>(binary.c_str()));
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(RUNEPLATE_BINARY, argv.data());
+        execv(binary.c_str(), argv.data());
         _exit(121);
     }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
     RunResult result;
+    int wstatus = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(secondsLimit);
+    while (waitpid(pid, &wstatus, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+            result.timedOut = true;
+            ADD_FAILURE() << binary << " ran longer than " << secondsLimit << " s and was killed";
+            break;
+        }
+        const timespec pause = {0, 2'000'000};
+        nanosleep(&pause, nullptr);
+    }
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     result.out = readFile(outPath);
     result.err = readFile(errPath);
     return result;
+}
+
+RunResult runRuneplate(const std::vector<std::string>& args, const std::string& cwd) {
+    return runProgram(RUNEPLATE_BINARY, args, cwd);
 }
