@@ -6,17 +6,17 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
 
-#include "driver/grid_plan.h"
 #include "fuzz_check.h"
 #include "sheet/font_sheet.h"
 
 namespace {
 
-// Smaller than the loader's ceiling: every input here is analysed twice and
+// Smaller than the loader's ceiling: every input here is analysed and
 // converted, and work on megabytes of zero rows teaches nothing new.
 constexpr uint64_t kConvertStoreLimit = 1 << 16;
 
@@ -44,13 +44,55 @@ int32_t resolve(const Choice& c, int32_t sheetWidth) {
     return c.raw;
 }
 
-// Glyph bytes plus row bytes the band loop will touch; a bound, not a count.
-double workOf(const FontSheet& sheet, const GridPlan& grid) {
+// Precondition of this target, worked out from the sheet's size and the
+// option values alone (not from anything the conversion computes): an upper
+// bound on the glyph bytes and row bytes the band loop can touch. Every
+// detected value is bounded by the sheet (a size or count by its lines; a
+// pitch is at least 1, so at most `height` glyph rows start inside it), and a
+// given value beyond the sheet is either refused or cut by the sheet's edge.
+// A legal grid can still ask for gigabytes of text (a pitch of 1 with
+// thousands of glyph columns); such inputs say nothing new and would only hit
+// the time limit, so the target leaves them out.
+constexpr double kWorkLimit = 1 << 20;
+
+double workBound(const FontSheet& sheet, const ConversionOptions& o) {
     const double height = sheet.height;
-    const double glyphRows = std::min<double>(static_cast<double>(grid.rows), height);
-    const double lines = std::min<double>(sheet.charHeight, height);
-    const double lineBytes = (double(sheet.charWidth) + 7) / 8;
-    return glyphRows * lines * (static_cast<double>(grid.columns) * lineBytes + sheet.rowStride);
+    const double width = double(sheet.rowStride) * 8;
+    const auto given = [](int32_t value, double sheetLimit) {
+        if (value == 0) return sheetLimit;
+        return std::min(double(static_cast<uint32_t>(value)), sheetLimit);
+    };
+    const double glyphRows = given(o.numRows, height);
+    const double lines = given(o.charHeight, height);
+    const double columns = given(o.numColumns, width);
+    const double lineBytes = std::floor((given(o.charWidth, width) + 7) / 8);
+    return glyphRows * lines * (columns * lineBytes + sheet.rowStride);
+}
+
+// What the grid refusals must catch among the given values.
+bool givenGridIsRefused(const FontSheet& sheet, const ConversionOptions& o) {
+    const uint64_t width = uint64_t(sheet.rowStride) * 8;
+    return (o.charWidth != 0 && static_cast<uint32_t>(o.charWidth) > width) || o.rasterX < 0 ||
+           o.rasterY < 0 ||
+           (o.numColumns != 0 && static_cast<uint64_t>(int64_t{o.numColumns}) > width);
+}
+
+// Glyph lines in the plain file: each begins with its first byte literal.
+size_t glyphLinesIn(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    FUZZ_CHECK(f != nullptr);
+    size_t lines = 0;
+    std::string line;
+    for (int c; (c = std::fgetc(f)) != EOF;) {
+        if (c != '\n') {
+            if (line.size() < 2) line.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (line == "0x") ++lines;
+        line.clear();
+    }
+    std::fclose(f);
+    return lines;
 }
 
 }  // namespace
@@ -81,20 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConversionOptions options{values[0], values[1], values[2], values[3], values[4],  values[5],
                               values[6], values[7], values[8], values[9], values[10], values[11]};
 
-    // A legal grid can still ask for gigabytes of text (a pitch of 1 with
-    // thousands of glyph columns). Such inputs say nothing new and would only
-    // hit the time limit, so they are left out here, before converting.
-    {
-        FontSheet probe = sheet;
-        GridPlan grid;
-        if (settleGrid(probe, options, grid) && workOf(probe, grid) > (1 << 15)) return 0;
-    }
+    if (workBound(sheet, options) > kWorkLimit) return 0;
 
     std::remove(gDestination.c_str());
     std::remove(gCompressed.c_str());
     const bool ok = sheet.convert(gDestination, options);
 
     FUZZ_CHECK(ok == exists(gDestination));
+    if (givenGridIsRefused(sheet, options)) FUZZ_CHECK(!ok);
+    if (ok) FUZZ_CHECK(glyphLinesIn(gDestination) == sheet.lineIndices.size());
     if (ok && options.compress != 0) FUZZ_CHECK(exists(gCompressed));
     if (!ok) FUZZ_CHECK(sheet.lineDictionary.empty() && sheet.lineIndices.empty());
     const size_t lineBytes = (size_t{sheet.charWidth} + 7) / 8;
