@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -18,6 +19,10 @@ RunResult runProgram(const std::string& binary, const std::vector<std::string>& 
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(cwd.c_str()) != 0) _exit(120);
+        // No test writes a gigabyte: a runaway writer is stopped there
+        // (SIGXFSZ) instead of filling the disk until the time limit.
+        const rlimit fileSize = {kRunFileBytesLimit, kRunFileBytesLimit};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, 1);
@@ -44,6 +49,13 @@ RunResult runProgram(const std::string& binary, const std::vector<std::string>& 
         nanosleep(&pause, nullptr);
     }
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    if (result.timedOut) {
+        // A runaway program may have printed gigabytes: drop them rather
+        // than read them back.
+        truncate(outPath.c_str(), 0);
+        truncate(errPath.c_str(), 0);
+        return result;
+    }
     result.out = readFile(outPath);
     result.err = readFile(errPath);
     return result;

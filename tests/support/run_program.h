@@ -16,6 +16,7 @@ struct RunResult {
 // A run that takes longer than this is killed and reported, so a program that
 // loops for ever fails its test instead of hanging the suite.
 constexpr int kRunSecondsLimit = 60;
+constexpr unsigned long long kRunFileBytesLimit = 1ull << 30;
 
 // Runs `binary` with these arguments in directory `cwd`.
 RunResult runProgram(const std::string& binary, const std::vector<std::string>& args,
