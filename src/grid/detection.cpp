@@ -56,14 +56,19 @@ bool alignGridPhase(const std::vector<bool>& flags, int32_t& start, int32_t pitc
     return false;
 }
 
+bool measureAxis(const std::vector<bool>& flags, int64_t lines, int32_t& start,
+                 uint32_t& glyphSize, int32_t& pitch, uint64_t& count) {
+    measureInkRuns(flags, count, glyphSize);
+    pitch = static_cast<int32_t>(lines / static_cast<int64_t>(count));
+    return alignGridPhase(flags, start, pitch, count);
+}
+
 namespace {
 
 // Measures one profile; on failure reports it on both channels.
 bool measureGrid(const std::vector<bool>& flags, int64_t lines, int32_t& start,
                  const char* failure, uint32_t& glyphSize, int32_t& pitch, uint64_t& count) {
-    measureInkRuns(flags, count, glyphSize);
-    pitch = static_cast<int32_t>(lines / static_cast<int64_t>(count));
-    if (alignGridPhase(flags, start, pitch, count)) return true;
+    if (measureAxis(flags, lines, start, glyphSize, pitch, count)) return true;
     std::fputs(failure, stdout);
     debugTrace("%s", failure);
     return false;

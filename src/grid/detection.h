@@ -18,3 +18,9 @@ bool separatorsAreBlank(const std::vector<bool>& flags, uint64_t count, int64_t 
 // when none is.
 bool alignGridPhase(const std::vector<bool>& flags, int32_t& start, int32_t pitch,
                     uint64_t count);
+
+// The whole detection of one direction over `lines` flags, without any
+// message: glyph size, pitch and count are written, and `start` moves to the
+// grid's phase. False when no phase fits.
+bool measureAxis(const std::vector<bool>& flags, int64_t lines, int32_t& start,
+                 uint32_t& glyphSize, int32_t& pitch, uint64_t& count);

@@ -1,0 +1,195 @@
+#include "grid/grid_finder.h"
+
+#include <algorithm>
+#include <tuple>
+
+std::vector<InkRun> findInkRuns(const std::vector<bool>& blank) {
+    std::vector<InkRun> runs;
+    const int64_t n = static_cast<int64_t>(blank.size());
+    for (int64_t i = 0; i < n;) {
+        if (blank[i]) {
+            ++i;
+            continue;
+        }
+        InkRun run{i, i};
+        while (run.last + 1 < n && !blank[run.last + 1]) ++run.last;
+        runs.push_back(run);
+        i = run.last + 1;
+    }
+    return runs;
+}
+
+namespace {
+
+// One pitch and phase that leaves every kept ink run inside a window.
+struct Fold {
+    int64_t pitch = 0;
+    int64_t windowResidue = 0;  // where a window starts, modulo the pitch
+    int64_t size = 0;           // the lines of the period that hold ink
+    size_t firstRun = 0, lastRun = 0;  // the runs it explains
+    int64_t inkCells = 0;
+    int64_t blankCells = 0;
+    int64_t inkLines = 0;
+    int64_t firstCell = 0, lastCell = 0;
+
+    // More cells with ink, then the tighter window (a title or a mark left
+    // out is better than windows stretched around it), then more ink
+    // explained, then fewer blank cells; among equals the smaller pitch,
+    // which is tried first, stays.
+    bool betterThan(const Fold& other) const {
+        return std::make_tuple(inkCells, -size, inkLines, -blankCells) >
+               std::make_tuple(other.inkCells, -other.size, other.inkLines, -other.blankCells);
+    }
+};
+
+// Folds runs[first..last] at `pitch`; false when every line of the period
+// holds ink somewhere.
+bool foldRuns(const std::vector<InkRun>& runs, size_t first, size_t last, int64_t pitch,
+              std::vector<uint8_t>& inked, Fold& fold) {
+    inked.assign(static_cast<size_t>(pitch), 0);
+    int64_t covered = 0;
+    int64_t inkLines = 0;
+    for (size_t r = first; r <= last; ++r) {
+        const int64_t length = runs[r].last - runs[r].first + 1;
+        if (length >= pitch) return false;
+        inkLines += length;
+        for (int64_t line = runs[r].first; line <= runs[r].last; ++line) {
+            uint8_t& mark = inked[static_cast<size_t>(line % pitch)];
+            if (!mark) {
+                mark = 1;
+                if (++covered == pitch) return false;
+            }
+        }
+    }
+    // The longest stretch of blank residues, around the end of the period,
+    // is the space between cells; the window starts right after it.
+    int64_t bestGap = 0, gapEnd = 0;
+    int64_t start = 0;
+    while (inked[static_cast<size_t>(start)] == 0) ++start;  // an inked residue exists
+    for (int64_t i = 1, gap = 0; i <= pitch; ++i) {
+        const int64_t residue = (start + i) % pitch;
+        if (inked[static_cast<size_t>(residue)]) {
+            gap = 0;
+            continue;
+        }
+        if (++gap > bestGap) {
+            bestGap = gap;
+            gapEnd = residue;
+        }
+    }
+    fold.pitch = pitch;
+    fold.windowResidue = (gapEnd + 1) % pitch;
+    fold.size = pitch - bestGap;
+    fold.firstRun = first;
+    fold.lastRun = last;
+    fold.inkLines = inkLines;
+    fold.inkCells = 0;
+    int64_t previous = 0;
+    for (size_t r = first; r <= last; ++r) {
+        const int64_t cell = floorDiv(runs[r].first - fold.windowResidue, pitch);
+        if (fold.inkCells == 0 || cell != previous) ++fold.inkCells;
+        if (r == first) fold.firstCell = cell;
+        previous = cell;
+    }
+    fold.lastCell = previous;
+    fold.blankCells = fold.lastCell - fold.firstCell + 1 - fold.inkCells;
+    return true;
+}
+
+// A lone mark at either end, a whole blank cell away from the glyphs and
+// smaller than half a glyph, is a stray mark rather than a row or column of
+// glyphs of its own.
+void dropLoneEnds(const std::vector<InkRun>& runs, std::vector<uint8_t>& inked, Fold& fold) {
+    for (bool changed = true; changed && fold.firstRun < fold.lastRun;) {
+        changed = false;
+        const auto cellOf = [&](size_t r) {
+            return floorDiv(runs[r].first - fold.windowResidue, fold.pitch);
+        };
+        const auto lone = [&](size_t r, size_t neighbour) {
+            const int64_t length = runs[r].last - runs[r].first + 1;
+            const int64_t distance = std::abs(cellOf(r) - cellOf(neighbour));
+            return distance >= 2 && 2 * length < fold.size;
+        };
+        Fold trimmed;
+        if (lone(fold.lastRun, fold.lastRun - 1) &&
+            foldRuns(runs, fold.firstRun, fold.lastRun - 1, fold.pitch, inked, trimmed)) {
+            fold = trimmed;
+            changed = true;
+        } else if (lone(fold.firstRun, fold.firstRun + 1) &&
+                   foldRuns(runs, fold.firstRun + 1, fold.lastRun, fold.pitch, inked, trimmed)) {
+            fold = trimmed;
+            changed = true;
+        }
+    }
+}
+
+}  // namespace
+
+AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given, int64_t maxPitch) {
+    AxisGrid grid;
+    const std::vector<InkRun> runs = findInkRuns(blank);
+    if (runs.empty()) {
+        grid.failure = "no line holds ink";
+        return grid;
+    }
+    const int64_t lines = static_cast<int64_t>(blank.size());
+    const int64_t span = runs.back().last - runs.front().first + 1;
+    const size_t n = runs.size();
+    // Up to two runs at either end may be left out (a title, a stray mark).
+    const size_t trim = std::min<size_t>(2, n - 1);
+
+    Fold best;
+    bool any = false;
+    std::vector<uint8_t> inked;
+    const int64_t lowest = given.pitch > 0 ? given.pitch : std::max<int64_t>(2, given.size + 1);
+    const int64_t highest = given.pitch > 0 ? given.pitch : std::min(lines, maxPitch);
+    for (int64_t pitch = lowest; pitch <= highest; ++pitch) {
+        // A coarser grid cannot hold more cells than this.
+        if (any && span / pitch + 1 < best.inkCells) break;
+        for (size_t first = 0; first <= trim; ++first) {
+            for (size_t last = n - 1; last + trim >= n - 1 && last >= first; --last) {
+                Fold fold;
+                if (foldRuns(runs, first, last, pitch, inked, fold) &&
+                    (!any || fold.betterThan(best))) {
+                    best = fold;
+                    any = true;
+                }
+                if (last == 0) break;
+            }
+        }
+    }
+
+    // A given glyph size smaller than every window that holds the ink
+    // means the cells touch.
+    if (any && given.pitch <= 0 && given.size > 0 && best.size > given.size) any = false;
+    if (!any) {
+        if (given.pitch <= 0 && given.size <= 0) {
+            grid.failure = "no blank line separates the cells";
+            return grid;
+        }
+        // Cells that touch: the pitch is the given one (or the given size),
+        // and the grid starts at the first ink line.
+        grid.found = true;
+        grid.noSeparator = true;
+        grid.pitch = given.pitch > 0 ? given.pitch : given.size;
+        grid.size = given.size > 0 ? given.size : grid.pitch;
+        grid.start = runs.front().first;
+        grid.count = given.count > 0 ? given.count : (span + grid.pitch - 1) / grid.pitch;
+        grid.inkCells = grid.count;
+        return grid;
+    }
+
+    dropLoneEnds(runs, inked, best);
+    grid.found = true;
+    grid.pitch = best.pitch;
+    grid.size = given.size > 0 ? given.size : best.size;
+    grid.start = best.windowResidue + best.firstCell * best.pitch;
+    grid.count = given.count > 0 ? given.count : best.lastCell - best.firstCell + 1;
+    grid.inkCells = best.inkCells;
+    if (grid.start < 0) {
+        grid.found = false;
+        grid.failure = "the first cell begins " + std::to_string(-grid.start) +
+                       " lines before the edge of the sheet; add that many blank lines there";
+    }
+    return grid;
+}

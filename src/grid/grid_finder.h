@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A grid finder for real sheets. Unlike the converter's own detection, which
+// takes the pitch from the sheet's size, it folds the whole blank profile of
+// one direction at every candidate pitch and keeps the pitch at which some
+// lines of the period never hold ink: those are the blank lines between the
+// cells. Margins, padding, glyph rows that share a blank line and blank cells
+// therefore do not matter. Plain functions over a profile (true = blank).
+
+// Consecutive ink lines first ... last.
+struct InkRun {
+    int64_t first = 0;
+    int64_t last = 0;
+};
+
+std::vector<InkRun> findInkRuns(const std::vector<bool>& blank);
+
+// What the user fixed for one direction; 0 leaves a value to be found.
+struct AxisGiven {
+    int64_t size = 0;
+    int64_t pitch = 0;
+    int64_t count = 0;
+};
+
+// `count` windows of `size` lines, the k-th starting at start + k * pitch.
+struct AxisGrid {
+    bool found = false;
+    std::string failure;  // why nothing was found, for a person
+    int64_t start = 0;
+    int64_t size = 0;
+    int64_t pitch = 0;
+    int64_t count = 0;
+    int64_t inkCells = 0;  // windows with ink in this direction
+    bool noSeparator = false;  // no blank line between cells: the pitch was given
+};
+
+// Finds the grid of one direction. Pitches up to `maxPitch` lines are tried.
+AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given,
+                      int64_t maxPitch = 4096);
+
+// floor(a / b) for b > 0.
+inline int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
