@@ -1,6 +1,7 @@
 #include "driver/options.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -56,6 +57,9 @@ OptionsParse parseOptions(int argc, const char* const* argv, ConversionOptions& 
                 outcome.value = argv[i + 1];
                 return outcome;
             }
+            bool seen = false;
+            for (const std::string& key : outcome.givenKeys) seen = seen || key == entry.key;
+            if (!seen) outcome.givenKeys.push_back(entry.key);
             break;
         }
     }

@@ -18,6 +18,7 @@ struct OptionsParse {
     bool ok = true;
     std::string key;    // the option whose value was refused
     std::string value;  // that value as typed
+    std::vector<std::string> givenKeys;  // keys that set a value, each once, in first order
 };
 
 // Reads the option pairs that follow the source and destination (argv[3]

@@ -1,0 +1,102 @@
+#include "inspect/picture.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "sheet/font_sheet.h"
+
+namespace {
+
+enum Colour : uint8_t { kPaper, kInk, kBlankCell, kOutline, kLostInk };
+const png_color kPalette[] = {
+    {255, 255, 255}, {0, 0, 0}, {200, 200, 200}, {40, 110, 230}, {230, 0, 0}};
+
+struct Canvas {
+    int64_t width, height;
+    std::vector<uint8_t> pixels;
+    void set(int64_t x, int64_t y, uint8_t colour) {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            pixels[static_cast<size_t>(y * width + x)] = colour;
+    }
+};
+
+bool savePng(const std::string& path, const Canvas& canvas) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = png && info;
+    if (ok && setjmp(png_jmpbuf(png))) ok = false;
+    else if (ok) {
+        png_init_io(png, f);
+        // Speed over size: a picture of a large sheet must not take seconds.
+        png_set_compression_level(png, 1);
+        png_set_filter(png, 0, PNG_FILTER_NONE);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.width),
+                     static_cast<png_uint_32>(canvas.height), 8, PNG_COLOR_TYPE_PALETTE,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_PLTE(png, info, kPalette, sizeof kPalette / sizeof kPalette[0]);
+        png_write_info(png, info);
+        for (int64_t y = 0; y < canvas.height; ++y)
+            png_write_row(png, canvas.pixels.data() + y * canvas.width);
+        png_write_end(png, info);
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+int pictureScale(int64_t width, int64_t height) {
+    const int64_t longer = std::max<int64_t>({width, height, 1});
+    return static_cast<int>(std::max<int64_t>(1, 4000 / longer));
+}
+
+bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan) {
+    const int64_t width = int64_t{sheet.rowStride} * 8;
+    const int64_t height = sheet.height;
+    const int scale = pictureScale(width, height);
+    Canvas canvas{width * scale, height * scale, {}};
+    canvas.pixels.assign(static_cast<size_t>(canvas.width * canvas.height), kPaper);
+
+    const auto fill = [&](int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint8_t colour) {
+        for (int64_t y = std::max<int64_t>(y0, 0); y < std::min(y1, canvas.height); ++y)
+            for (int64_t x = std::max<int64_t>(x0, 0); x < std::min(x1, canvas.width); ++x)
+                canvas.pixels[static_cast<size_t>(y * canvas.width + x)] = colour;
+    };
+    // Each written window: shaded when blank, then outlined just outside.
+    for (size_t g = 0; g < plan.glyphRows.size(); ++g) {
+        const WindowPlan::GlyphRow& row = plan.glyphRows[g];
+        const int64_t top = std::max<int64_t>(row.top, 0) * scale;
+        const int64_t bottom = std::min<int64_t>(row.top + row.lines, height) * scale;
+        for (uint64_t j = 0; j < row.written; ++j) {
+            const int64_t left = (plan.windowLeft + static_cast<int64_t>(j) * plan.pitchX) * scale;
+            const int64_t right =
+                std::min<int64_t>(left / scale + plan.glyphWidth, width) * scale;
+            const size_t cell = g * plan.columns + j;
+            if (cell < plan.cellInk.size() && !plan.cellInk[cell])
+                fill(left, top, right, bottom, kBlankCell);
+            for (int64_t x = left - 1; x <= right; ++x) {
+                canvas.set(x, top - 1, kOutline);
+                canvas.set(x, bottom, kOutline);
+            }
+            for (int64_t y = top - 1; y <= bottom; ++y) {
+                canvas.set(left - 1, y, kOutline);
+                canvas.set(right, y, kOutline);
+            }
+        }
+    }
+    // Ink on top of everything.
+    for (int64_t y = 0; y < height; ++y) {
+        const uint8_t* stored = sheet.storedRow(height - 1 - y);
+        for (int64_t x = 0; x < width; ++x) {
+            if (!(stored[x / 8] & (0x80 >> (x % 8)))) continue;
+            const uint8_t colour = plan.isLost(x, y) ? kLostInk : kInk;
+            fill(x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, colour);
+        }
+    }
+    return savePng(path, canvas);
+}

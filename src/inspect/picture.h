@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "inspect/window_plan.h"
+
+class FontSheet;
+
+// The scale of the picture: the largest whole factor that keeps the longer
+// side within about 4,000 pixels, at least 1.
+int pictureScale(int64_t width, int64_t height);
+
+// Writes the sheet as a PNG: ink black, every written glyph window outlined,
+// windows written as blank glyphs shaded, ink that no window holds red.
+// False when the file cannot be written.
+bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan);

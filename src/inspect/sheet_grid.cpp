@@ -1,0 +1,170 @@
+#include "inspect/sheet_grid.h"
+
+#include <algorithm>
+
+#include "grid/detection.h"
+#include "sheet/font_sheet.h"
+
+bool inWindow(int64_t line, const AxisGrid& grid) {
+    if (grid.pitch <= 0) return false;
+    const int64_t offset = line - grid.start;
+    const int64_t last = std::min(floorDiv(offset, grid.pitch), grid.count - 1);
+    for (int64_t k = std::max<int64_t>(floorDiv(offset - grid.size + 1, grid.pitch), 0); k <= last;
+         ++k)
+        if (offset - k * grid.pitch >= 0 && offset - k * grid.pitch < grid.size) return true;
+    return false;
+}
+
+namespace {
+
+// Blank flags of the columns, looking only at the rows inside `rows`
+// (every row when `rows` is null).
+std::vector<bool> columnProfile(const FontSheet& sheet, const AxisGrid* rows) {
+    std::vector<uint8_t> ink(static_cast<size_t>(sheet.rowStride), 0);
+    for (int64_t y = 0; y < sheet.height; ++y) {
+        if (rows && !inWindow(y, *rows)) continue;
+        const uint8_t* row = sheet.storedRow(sheet.height - 1 - y);
+        for (int32_t i = 0; i < sheet.rowStride; ++i) ink[i] |= row[i];
+    }
+    std::vector<bool> blank(static_cast<size_t>(sheet.rowStride) * 8);
+    for (size_t c = 0; c < blank.size(); ++c) blank[c] = !(ink[c / 8] & (0x80 >> (c % 8)));
+    return blank;
+}
+
+// Blank flags of the rows, looking only at the columns inside `columns`.
+std::vector<bool> rowProfile(const FontSheet& sheet, const AxisGrid* columns) {
+    std::vector<uint8_t> mask(static_cast<size_t>(sheet.rowStride), 0xFF);
+    if (columns) {
+        for (size_t c = 0; c < mask.size() * 8; ++c)
+            if (!inWindow(static_cast<int64_t>(c), *columns))
+                mask[c / 8] &= static_cast<uint8_t>(~(0x80 >> (c % 8)));
+    }
+    std::vector<bool> blank(static_cast<size_t>(sheet.height));
+    for (int64_t y = 0; y < sheet.height; ++y) {
+        const uint8_t* row = sheet.storedRow(sheet.height - 1 - y);
+        bool ink = false;
+        for (int32_t i = 0; i < sheet.rowStride && !ink; ++i) ink = (row[i] & mask[i]) != 0;
+        blank[static_cast<size_t>(y)] = !ink;
+    }
+    return blank;
+}
+
+AxisGiven givenValues(int32_t size, int32_t pitch, int32_t count) {
+    return {std::max(size, 0), std::max(pitch, 0), std::max(count, 0)};
+}
+
+// What the converter's own detection makes of the whole profile.
+void describeDetection(const std::vector<bool>& blank, const char* lineName, AxisAnalysis& axis) {
+    if (std::find(blank.begin(), blank.end(), true) == blank.end()) {
+        axis.detection = std::string("fails: no blank pixel ") + lineName + " at all";
+        return;
+    }
+    int32_t start = static_cast<int32_t>(axis.firstInk);
+    uint32_t size = 0;
+    int32_t pitch = 0;
+    uint64_t count = 0;
+    if (!measureAxis(blank, static_cast<int64_t>(blank.size()), start, size, pitch, count)) {
+        axis.detection = std::string("fails: no ") + lineName + " spacing found";
+        return;
+    }
+    const AxisGrid& s = axis.settled;
+    const bool same = s.found && size == s.size && pitch == s.pitch &&
+                      static_cast<int64_t>(count) == s.count && start == s.start;
+    axis.detectionOk = same;
+    axis.detection = "size " + std::to_string(size) + ", pitch " + std::to_string(pitch) + ", " +
+                     std::to_string(count) + " cells from " + std::to_string(start) +
+                     (same ? " (the same grid)" : " (a different grid)");
+}
+
+void noteInkBounds(const std::vector<bool>& blank, AxisAnalysis& axis) {
+    const std::vector<InkRun> runs = findInkRuns(blank);
+    if (runs.empty()) return;
+    axis.firstInk = runs.front().first;
+    axis.lastInk = runs.back().last;
+}
+
+}  // namespace
+
+SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args) {
+    SheetAnalysis a;
+    const ConversionOptions& o = args.options;
+    a.width = int64_t{sheet.rowStride} * 8;
+    a.height = sheet.height;
+    a.inverted = o.invert > 0 || sheet.mostBitsSet();
+    sheet.normalisePolarity(o);
+    a.rows.sizeGiven = o.charHeight != 0;
+    a.rows.pitchGiven = o.rasterY != 0;
+    a.rows.countGiven = o.numRows != 0;
+    a.columns.sizeGiven = o.charWidth != 0;
+    a.columns.pitchGiven = o.rasterX != 0;
+    a.columns.countGiven = o.numColumns != 0;
+    if (a.width == 0 || a.height == 0) {
+        a.failure = "the sheet has no pixels";
+        return a;
+    }
+
+    const std::vector<bool> allRows = rowProfile(sheet, nullptr);
+    const std::vector<bool> allColumns = columnProfile(sheet, nullptr);
+    noteInkBounds(allRows, a.rows);
+    noteInkBounds(allColumns, a.columns);
+    if (a.rows.lastInk < 0) {
+        a.failure = "the sheet holds no ink";
+        return a;
+    }
+    const AxisGiven rowGiven = givenValues(o.charHeight, o.rasterY, o.numRows);
+    const AxisGiven columnGiven = givenValues(o.charWidth, o.rasterX, o.numColumns);
+    a.rows.found = findAxisGrid(allRows, {});
+    a.columns.found = findAxisGrid(allColumns, {});
+
+    // Ink outside the glyphs (a title, a mark) can hide the blank lines of
+    // the other direction, so each direction is measured again inside the
+    // windows of the other.
+    AxisGrid rows = findAxisGrid(allRows, rowGiven);
+    AxisGrid columns;
+    if (rows.found) {
+        columns = findAxisGrid(columnProfile(sheet, &rows), columnGiven);
+        if (columns.found) rows = findAxisGrid(rowProfile(sheet, &columns), rowGiven);
+    } else {
+        columns = findAxisGrid(allColumns, columnGiven);
+        if (columns.found) {
+            rows = findAxisGrid(rowProfile(sheet, &columns), rowGiven);
+            if (rows.found) columns = findAxisGrid(columnProfile(sheet, &rows), columnGiven);
+        }
+    }
+    a.rows.settled = rows;
+    a.columns.settled = columns;
+    describeDetection(allRows, "row", a.rows);
+    describeDetection(allColumns, "column", a.columns);
+
+    // Glyphs that touch their neighbours make one long cell. A single cell
+    // both ways, or one more than four pitches of the other direction long,
+    // is not taken for a font.
+    const auto touching = [](const AxisGrid& g, bool given, const AxisGrid& other) {
+        return g.found && !given && !g.noSeparator && g.inkCells == 1 &&
+               (other.inkCells <= 1 || g.size > 4 * other.pitch);
+    };
+    const bool rowsTouch = touching(rows, a.rows.pitchGiven || a.rows.sizeGiven, columns);
+    const bool columnsTouch =
+        touching(columns, a.columns.pitchGiven || a.columns.sizeGiven, rows);
+    if (rowsTouch) {
+        a.rows.settled.found = false;
+        a.rows.settled.failure = "one cell spans all the ink; the glyphs seem to touch";
+    }
+    if (columnsTouch) {
+        a.columns.settled.found = false;
+        a.columns.settled.failure = "one cell spans all the ink; the glyphs seem to touch";
+    }
+    if (!a.columns.settled.found) {
+        a.failure = "columns: " + a.columns.settled.failure;
+        a.advice = "give the glyph width (-cW) or the horizontal pitch (-rX)";
+    }
+    if (!a.rows.settled.found) {
+        a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: " +
+                    a.rows.settled.failure;
+        a.advice = a.advice.empty() ? "give the glyph height (-cH) or the vertical pitch (-rY)"
+                                    : "give the glyph width and height (-cW, -cH) or the "
+                                      "pitches (-rX, -rY)";
+    }
+    a.ok = a.failure.empty();
+    return a;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "grid/grid_finder.h"
+#include "inspect/inspect_args.h"
+
+class FontSheet;
+
+// One direction of the sheet: what the finder saw, what the user fixed, and
+// what the converter's own detection would make of it.
+struct AxisAnalysis {
+    AxisGrid found;    // the finder alone
+    AxisGrid settled;  // with the user's values
+    bool sizeGiven = false, pitchGiven = false, countGiven = false;
+    int64_t firstInk = 0, lastInk = -1;
+    bool detectionOk = false;
+    std::string detection;  // the converter's own result, in words
+};
+
+struct SheetAnalysis {
+    bool ok = false;
+    std::string failure;   // why no grid, for a person
+    std::string advice;    // which values to give then
+    bool inverted = false;
+    int64_t width = 0, height = 0;
+    AxisAnalysis rows, columns;
+};
+
+// Makes ink the set bits (as the converter does), then finds the grid.
+SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args);
+
+// True when line `line` lies in one of the grid's windows.
+bool inWindow(int64_t line, const AxisGrid& grid);
