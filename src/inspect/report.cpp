@@ -129,6 +129,17 @@ std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
                                                   std::to_string(plan.inkCellsAfterStop) +
                                                   " of them with ink\n"
                                             : "are blank and left out\n");
+    if (!plan.glyphRows.empty() && plan.glyphRows.back().lines < grid.charHeight) {
+        const int64_t lines = plan.glyphRows.back().lines;
+        text += "- the last glyph row gets only " + str(lines) + " of its " + str(grid.charHeight) +
+                " lines: ";
+        if (grid.offsetY < 0)
+            text += "the converter counts rows from the first ink row, " + str(-grid.offsetY) +
+                    " below the window's top, and stops at the bottom of the sheet; " + str(-grid.offsetY) +
+                    " more blank rows below the glyphs would avoid it\n";
+        else
+            text += "the bottom of the sheet cuts it short\n";
+    }
     if (plan.repeatedInkRows > 0)
         text += "- " + std::to_string(plan.repeatedInkRows) +
                 " glyph lines lie past the edge of the sheet and repeat its inked edge row\n";

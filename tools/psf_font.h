@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Console fonts (PSF 1 and 2, plain or gzip-compressed) laid out as sheets,
+// and the check that a font runeplate wrote holds every pixel of them. Used
+// by the tests and tools/try_console_fonts.sh; not by runeplate itself.
+namespace psf {
+
+struct Font {
+    int width = 0, height = 0;
+    std::vector<std::vector<uint8_t>> glyphs;  // rows of (width + 7) / 8 bytes
+    bool ink(size_t glyph, int x, int y) const {
+        const size_t stride = static_cast<size_t>(width + 7) / 8;
+        return glyphs[glyph][static_cast<size_t>(y) * stride + static_cast<size_t>(x) / 8] &
+               (0x80 >> (x % 8));
+    }
+};
+
+// "" on success, else why the file was not read.
+std::string read(const std::string& path, Font& font);
+
+struct Layout {
+    int columns = 16;         // glyphs per glyph row
+    int left = 4, top = 4;    // margins before the first cell
+    int right = 4, bottom = 4;
+    int gapX = 2, gapY = 2;   // blank pixels between cells
+    bool pad32 = true;        // widen the sheet to a multiple of 32 (else the width must be one)
+    bool inverted = false;    // ink as clear bits
+    std::vector<std::pair<int, int>> marks;  // stray ink pixels (x, y)
+};
+
+// A one-bit BMP of the font's glyphs in order, row by row.
+std::vector<uint8_t> sheet(const Font& font, const Layout& layout);
+
+// The glyphs of a plain font file (flat layout), from the art comments.
+std::vector<std::vector<std::string>> writtenGlyphs(const std::string& text);
+
+// "" when the written glyphs hold exactly the font's glyphs, in order, all
+// at one common offset inside their windows (glyphs past the font's end, if
+// any, blank); else the first difference.
+std::string compare(const Font& font, const std::vector<std::vector<std::string>>& written);
+
+}  // namespace psf
