@@ -159,9 +159,9 @@ AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given, in
         }
     }
 
-    // A given glyph size smaller than every window that holds the ink
-    // means the cells touch.
-    if (any && given.pitch <= 0 && given.size > 0 && best.size > given.size) any = false;
+    // A given glyph size of half the window that holds the ink, or less,
+    // means the cells touch; a little smaller only cuts the glyphs.
+    if (any && given.pitch <= 0 && given.size > 0 && best.size >= 2 * given.size) any = false;
     if (!any) {
         if (given.pitch <= 0 && given.size <= 0) {
             grid.failure = "no blank line separates the cells";

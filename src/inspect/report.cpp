@@ -14,13 +14,17 @@ std::string axisLines(const char* title, const char* sizeName, const char* lineN
                       const AxisAnalysis& axis, int32_t size, int32_t pitch, int32_t count,
                       bool offsetGiven) {
     const AxisGrid& g = axis.settled;
-    std::string text = std::string(title) + ": " + str(count) + " of " + str(size) + " " +
+    std::string text = std::string(title) + ": " + str(g.count) + " of " + str(size) + " " +
                        lineName + "s at a pitch of " + str(pitch) + ", the first from " +
                        str(g.start) + "\n";
     text += std::string("  ") + sizeName + " " + str(size) + " (" + origin(axis.sizeGiven) +
             "), pitch " + str(pitch) + " (" + origin(axis.pitchGiven) + "), count " + str(count) +
             " (" + origin(axis.countGiven) + "), start " + str(g.start) + " (" +
             (offsetGiven ? "from the given offset" : "found") + ")\n";
+    if (count != g.count && !axis.countGiven)
+        text += "  the count is one more than the " + str(g.count) +
+                " glyph rows: the converter ends the last glyph row it counts at its first blank "
+                "cell, and glyphs follow one in the last row\n";
     if (g.noSeparator)
         text += std::string("  no blank ") + lineName + " separates the cells; the grid starts at " +
                 "the first ink " + lineName + "\n";

@@ -101,7 +101,8 @@ int runInspect(int argc, const char* const* argv) {
             std::to_string(windows.glyphRows.size()) + " glyph rows of " +
             std::to_string(windows.columns) + "\n";
     const std::string warnings = warningsReport(analysis, grid, windows);
-    text += warnings.empty() ? "Every ink pixel will be written.\n" : "Warnings:\n" + warnings;
+    if (windows.lostPixels == 0) text += "Every ink pixel will be written.\n";
+    if (!warnings.empty()) text += "Warnings:\n" + warnings;
     std::fputs(text.c_str(), stdout);
 
     const std::string picture =

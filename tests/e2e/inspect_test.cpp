@@ -1,0 +1,190 @@
+// runeplate-inspect as a user runs it: on sheets made from real console
+// fonts, on a small sheet with a stray mark worked out by hand, and on the
+// sheets and options it must refuse.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <sstream>
+
+#include "bmp_writer.h"
+#include "psf_font.h"
+#include "run_program.h"
+#include "small_sheets.h"
+
+namespace {
+
+RunResult inspect(const std::vector<std::string>& args, const std::string& cwd) {
+    return runProgram(RUNEPLATE_INSPECT_BINARY, args, cwd);
+}
+
+std::string lastLine(const std::string& text) {
+    const size_t end = text.size() && text.back() == '\n' ? text.size() - 1 : text.size();
+    const size_t start = text.rfind('\n', end - 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start + 1));
+}
+
+// Runs a printed command; its words need no quoting here.
+RunResult runCommand(const std::string& command, const std::string& cwd) {
+    std::istringstream words(command);
+    std::string program, word;
+    words >> program;
+    EXPECT_EQ(program, "runeplate");
+    std::vector<std::string> args;
+    while (words >> word) args.push_back(word);
+    return runRuneplate(args, cwd);
+}
+
+const char* const kFonts = "/usr/share/consolefonts/";
+
+TEST(Inspect, ConsoleFontsComeOutWhole) {
+    struct Case {
+        const char* font;
+        psf::Layout layout;
+    };
+    auto layout = [](int columns, int left, int top, int right, int bottom, int gapX, int gapY,
+                     bool inverted = false) {
+        psf::Layout l;
+        l.columns = columns;
+        l.left = left, l.top = top, l.right = right, l.bottom = bottom;
+        l.gapX = gapX, l.gapY = gapY;
+        l.inverted = inverted;
+        return l;
+    };
+    const std::vector<Case> cases = {
+        {"Lat15-Fixed16", layout(16, 4, 4, 4, 4, 2, 2)},
+        {"Lat15-Fixed16", layout(16, 0, 0, 0, 3, 1, 1)},
+        {"Lat2-VGA8", layout(16, 13, 9, 2, 20, 3, 3)},
+        {"Uni2-Terminus32x16", layout(32, 1, 20, 7, 5, 1, 2)},
+        {"Lat15-TerminusBold20x10", layout(16, 7, 3, 30, 6, 2, 1, true)},
+        {"Uni3-Terminus12x6", layout(16, 5, 5, 5, 5, 3, 1)},
+    };
+    for (const Case& c : cases) {
+        psf::Font font;
+        const std::string path = std::string(kFonts) + c.font + ".psf.gz";
+        if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
+        TempDir dir;
+        writeBytes(dir.file("sheet.bmp"), psf::sheet(font, c.layout));
+        RunResult r = inspect({"sheet.bmp"}, dir.path());
+        EXPECT_EQ(r.status, 0) << c.font << "\n" << r.out;
+        EXPECT_NE(r.out.find("Every ink pixel will be written.\n"), std::string::npos) << r.out;
+        EXPECT_TRUE(fileExists(dir.file("sheet-grid.png"))) << c.font;
+        const std::string command = lastLine(r.out);
+        ASSERT_EQ(command.rfind("runeplate sheet.bmp sheet.h -cW ", 0), 0u) << command;
+        RunResult converted = runCommand(command, dir.path());
+        EXPECT_EQ(converted.status, 0) << c.font;
+        EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "")
+            << c.font << ": " << command;
+    }
+}
+
+// The small sheet of twelve 3 x 3 cells on a 64-pixel-wide sheet, with one
+// stray pixel far to the right of the grid at (60, 5).
+std::vector<std::string> strayMarkSheet() {
+    std::vector<std::string> art = threeByThreeSheet();
+    place(art, 60, 5, "x");
+    return art;
+}
+
+struct Rgb {
+    unsigned r, g, b;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+TEST(Inspect, StrayMarkIsLeftOutAndShownInRed) {
+    TempDir dir;
+    writeBytes(dir.file("stray.bmp"), bmp::fromArt(strayMarkSheet(), 64));
+    RunResult r = inspect({"stray.bmp", "--picture", "grid.png"}, dir.path());
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.out.find("- 1 ink pixels lie outside every glyph window that will be written:\n"
+                         "    1 in no cell (outside the grid) at x 60-60, y 5-5\n"),
+              std::string::npos)
+        << r.out;
+    // Cell H of the second row and cell J of the last row are blank; the
+    // count is one more than the three glyph rows so that the last row is
+    // not ended at J.
+    EXPECT_NE(r.out.find("2 cells will be written as blank glyphs (glyph row, column): (1, 3) (2, 1)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\nPicture: grid.png\n"), std::string::npos);
+    EXPECT_EQ(lastLine(r.out), "runeplate stray.bmp stray.h -cW 3 -cH 3 -rX 8 -rY 4 -nR 4 -nC 4");
+
+    // 64 x 12 pixels at 4000 / 64 = 62 times.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, dir.file("grid.png").c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    ASSERT_EQ(image.width, 64u * 62);
+    ASSERT_EQ(image.height, 12u * 62);
+    const auto at = [&](unsigned x, unsigned y) {
+        const size_t i = (size_t{y} * image.width + x) * 3;
+        return Rgb{rgb[i], rgb[i + 1], rgb[i + 2]};
+    };
+    const Rgb red{230, 0, 0}, black{0, 0, 0}, shade{200, 200, 200}, outline{40, 110, 230},
+        paper{255, 255, 255};
+    EXPECT_EQ(at(60 * 62 + 31, 5 * 62 + 31), red);      // the stray mark
+    EXPECT_EQ(at(1 * 62 + 31, 1 * 62 + 31), black);     // A's top-left pixel
+    EXPECT_EQ(at(25 * 62 + 50, 6 * 62 + 10), shade);    // inside blank cell H
+    EXPECT_EQ(at(1 * 62 - 1, 2 * 62), outline);         // left of A's window
+    EXPECT_EQ(at(4 * 62, 2 * 62), outline);             // right of A's window
+    EXPECT_EQ(at(2 * 62 + 31, 1 * 62 - 1), outline);    // above A's window
+    EXPECT_EQ(at(5 * 62, 2 * 62), paper);               // between the windows
+}
+
+TEST(Inspect, ExitStatuses) {
+    TempDir dir;
+    writeBytes(dir.file("font.bmp"), bmp::fromArt(threeByThreeSheet(), 32));
+    // Glyphs that touch in both directions: no blank line between cells.
+    std::vector<std::string> touching(9);
+    for (size_t k = 0; k < 9; ++k) place(touching, (k % 3) * 3, (k / 3) * 3, "xxx/x.x/xxx");
+    writeBytes(dir.file("touching.bmp"), bmp::fromArt(touching, 32));
+    bmp::Header eightBit;
+    eightBit.width = 32;
+    eightBit.height = 4;
+    eightBit.bitCount = 8;
+    writeBytes(dir.file("grey.bmp"), bmp::file(eightBit, std::vector<uint8_t>(128, 0)));
+
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{"font.bmp"}, 0, "Every ink pixel will be written.\n"},
+        {{"font.bmp", "-cW", "2"}, 3, "- the glyph width 2 is smaller than the 3 lines of ink"},
+        {{"touching.bmp"}, 1, "No grid found: "},
+        {{"touching.bmp"}, 1, "To convert it, give the glyph width and height (-cW, -cH)"},
+        {{"grey.bmp"}, 1, "Illegal file format. Must be 1bit/pixel file.\n"},
+        {{"missing.bmp"}, 1, "Cannot open file missing.bmp."},
+        {{"font.bmp", "-cW", "x"}, 2, "Invalid value <x> for option -cW.\n"},
+        {{"font.bmp", "-rX", "-8"}, 1, "runeplate would refuse this grid: horizontal pitch -8 is negative.\n"},
+        {{}, 1, "Usage: runeplate-inspect SHEET.bmp [KEY VALUE]... [--picture PATH]\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = inspect(c.args, dir.path());
+        const std::string label = ::testing::PrintToString(c.args);
+        EXPECT_EQ(r.status, c.status) << label << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << label << "\n" << r.out;
+    }
+}
+
+// The touching glyphs once their size is given: the rest is found, and the
+// command keeps every value and option the user gave.
+TEST(Inspect, GivenValuesAreKept) {
+    TempDir dir;
+    std::vector<std::string> touching(9);
+    for (size_t k = 0; k < 9; ++k) place(touching, (k % 3) * 3, (k / 3) * 3, "xxx/x.x/xxx");
+    writeBytes(dir.file("touching sheet.bmp"), bmp::fromArt(touching, 32));
+    RunResult r = inspect({"touching sheet.bmp", "-cW", "3", "-cH", "3", "-c", "1", "-f", "0"},
+                          dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(lastLine(r.out),
+              "runeplate 'touching sheet.bmp' 'touching sheet.h' -cW 3 -cH 3 -rX 3 -rY 3 -nR 3 "
+              "-nC 3 -f 0 -c 1");
+    EXPECT_NE(r.out.find("glyph width 3 (given), pitch 3 (found), count 3 (found)"),
+              std::string::npos)
+        << r.out;
+}
+
+}  // namespace
