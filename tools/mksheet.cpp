@@ -5,7 +5,8 @@
 // as blocks of '.' (blank) and 'x' (ink) lines separated by empty lines. All
 // glyphs have the size of the first one. Each cell is the glyph plus `gap`
 // blank lines, with half the gap before it; the sheet is padded on the right
-// to a multiple of 32 pixels.
+// to a multiple of 32 pixels. An optional MARGIN adds that many blank pixels
+// above and to the left of the grid, as hand-made sheets often have.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -15,8 +16,8 @@
 #include "bmp_writer.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: mksheet GLYPHS.txt SHEET.bmp\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: mksheet GLYPHS.txt SHEET.bmp [MARGIN]\n";
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -52,11 +53,13 @@ int main(int argc, char** argv) {
     const int pitchX = glyphWidth + gap;
     const int pitchY = glyphHeight + gap;
     const int rows = (static_cast<int>(glyphs.size()) + columns - 1) / columns;
-    const int width = (columns * pitchX + 31) / 32 * 32;
-    std::vector<std::string> art(static_cast<size_t>(rows * pitchY), std::string(width, '.'));
+    const int margin = argc == 4 ? std::stoi(argv[3]) : 0;
+    const int width = (margin + columns * pitchX + 31) / 32 * 32;
+    std::vector<std::string> art(static_cast<size_t>(margin + rows * pitchY),
+                                 std::string(width, '.'));
     for (size_t k = 0; k < glyphs.size(); ++k) {
-        const int x0 = gap / 2 + static_cast<int>(k % columns) * pitchX;
-        const int y0 = gap / 2 + static_cast<int>(k / columns) * pitchY;
+        const int x0 = margin + gap / 2 + static_cast<int>(k % columns) * pitchX;
+        const int y0 = margin + gap / 2 + static_cast<int>(k / columns) * pitchY;
         for (int y = 0; y < glyphHeight && y < static_cast<int>(glyphs[k].size()); ++y)
             for (int x = 0; x < glyphWidth && x < static_cast<int>(glyphs[k][y].size()); ++x)
                 art[y0 + y][x0 + x] = glyphs[k][y][x];

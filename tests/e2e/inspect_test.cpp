@@ -188,3 +188,27 @@ TEST(Inspect, GivenValuesAreKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The README shows the report on the example sheet with a margin; it must
+// be what the inspector prints for it.
+TEST(Inspect, ReadmeShowsTheReportOfTheExampleSheet) {
+    const std::string readme = readFile(RUNEPLATE_SOURCE_DIR "/README.md");
+    const std::string intro = "`build/examples`, reports:\n\n```\n";
+    const size_t from = readme.find(intro);
+    ASSERT_NE(from, std::string::npos);
+    const size_t start = from + intro.size();
+    const std::string shown = readme.substr(start, readme.find("```\n", start) - start);
+    TempDir dir;
+    writeBytes(dir.file("margin.bmp"),
+               [] {
+                   const std::string bytes = readFile(RUNEPLATE_BUILD_DIR "/examples/margin.bmp");
+                   return std::vector<uint8_t>(bytes.begin(), bytes.end());
+               }());
+    RunResult r = inspect({"margin.bmp"}, dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, shown);
+}
+
+}  // namespace

@@ -114,6 +114,11 @@ TEST(Install, BinaryAndManualPage) {
               0)
         << readFile(prefix.file("install.log"));
     EXPECT_TRUE(fileExists(prefix.file("bin/runeplate")));
+#ifdef RUNEPLATE_INSPECT_BINARY
+    EXPECT_TRUE(fileExists(prefix.file("bin/runeplate-inspect")));
+    EXPECT_EQ(readFile(prefix.file("share/man/man1/runeplate-inspect.1")),
+              readFile(std::string(RUNEPLATE_SOURCE_DIR) + "/docs/runeplate-inspect.1"));
+#endif
     const std::string page = prefix.file("share/man/man1/runeplate.1");
     ASSERT_TRUE(fileExists(page));
     EXPECT_EQ(readFile(page), readFile(std::string(RUNEPLATE_SOURCE_DIR) + "/docs/runeplate.1"));
