@@ -22,6 +22,8 @@ fi
 
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DRUNEPLATE_TESTS=OFF > /dev/null
 cmake --build "$tree" -j2 --target runeplate gensheet > /dev/null
+inspect_target=$(cmake --build "$tree" --target help | grep -o 'runeplate-inspect' | head -n 1 || true)
+[ -n "$inspect_target" ] && cmake --build "$tree" -j2 --target runeplate-inspect > /dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -80,3 +82,20 @@ echo "runeplate / netpbm wall time:       $(ratio "$(median "${wall[ours_full]}"
 echo "runeplate / cat wall time:          $(ratio "$(median "${wall[ours_full]}")" "$(median "${wall[cat_full]}")")   (target <= 4.00)"
 echo "full / quarter sheet cpu time:      $(ratio "$(median "${cpu[ours_full]}")" "$(median "${cpu[ours_quarter]}")")   (4x the glyphs; target <= 4.40)"
 echo "peak memory, full sheet:            $((peak / 1024)) MB   (target <= 32)"
+
+# runeplate-inspect finds the grid, plans every window and draws the picture;
+# its time should grow with the sheet's pixels.
+if [ -n "$inspect_target" ]; then
+  inspector="$PWD/$tree/runeplate-inspect"
+  inspect_full()    { (cd "$work" && "$inspector" full.bmp > /dev/null); }
+  inspect_quarter() { (cd "$work" && "$inspector" quarter.bmp > /dev/null); }
+  for ((i = 0; i < runs; i++)); do
+    for f in inspect_full inspect_quarter; do
+      read -r w c < <(measure "$f")
+      wall[$f]+="$w "
+      cpu[$f]+="$c "
+    done
+  done
+  echo "runeplate-inspect, full sheet:      $(median "${wall[inspect_full]}") s wall, picture included   (target < 1)"
+  echo "inspect full / quarter cpu time:    $(ratio "$(median "${cpu[inspect_full]}")" "$(median "${cpu[inspect_quarter]}")")   (4x the pixels)"
+fi
