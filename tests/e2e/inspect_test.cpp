@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "bmp_writer.h"
@@ -40,6 +41,7 @@ TEST(Inspect, ConsoleFontsComeOutWhole) {
     struct Case {
         const char* font;
         psf::Layout layout;
+        bool blankFirstGlyph = false;
     };
     auto layout = [](int columns, int left, int top, int right, int bottom, int gapX, int gapY,
                      bool inverted = false) {
@@ -57,11 +59,15 @@ TEST(Inspect, ConsoleFontsComeOutWhole) {
         {"Uni2-Terminus32x16", layout(32, 1, 20, 7, 5, 1, 2)},
         {"Lat15-TerminusBold20x10", layout(16, 7, 3, 30, 6, 2, 1, true)},
         {"Uni3-Terminus12x6", layout(16, 5, 5, 5, 5, 3, 1)},
+        // 256 glyphs 12 to a row: the last glyph row holds only 4.
+        {"Lat15-Fixed16", layout(12, 6, 2, 9, 8, 2, 3)},
+        {"Lat2-VGA8", layout(16, 3, 3, 3, 3, 1, 1), true},
     };
     for (const Case& c : cases) {
         psf::Font font;
         const std::string path = std::string(kFonts) + c.font + ".psf.gz";
         if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
+        if (c.blankFirstGlyph) std::fill(font.glyphs[0].begin(), font.glyphs[0].end(), 0);
         TempDir dir;
         writeBytes(dir.file("sheet.bmp"), psf::sheet(font, c.layout));
         RunResult r = inspect({"sheet.bmp"}, dir.path());
