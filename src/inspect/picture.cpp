@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;
+
 enum Colour : uint8_t { kPaper, kInk, kBlankCell, kOutline, kLostInk };
 const png_color kPalette[] = {
     {255, 255, 255}, {0, 0, 0}, {200, 200, 200}, {40, 110, 230}, {230, 0, 0}};
@@ -59,6 +61,8 @@ bool writePicture(const std::string& path, const FontSheet& sheet, const WindowP
     const int64_t width = int64_t{sheet.rowStride} * 8;
     const int64_t height = sheet.height;
     const int scale = pictureScale(width, height);
+    // A picture of a sheet of gigapixels helps nobody and would not fit.
+    if (width * height > kMaxPicturePixels) return false;
     Canvas canvas{width * scale, height * scale, {}};
     canvas.pixels.assign(static_cast<size_t>(canvas.width * canvas.height), kPaper);
 

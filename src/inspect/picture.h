@@ -12,5 +12,6 @@ int pictureScale(int64_t width, int64_t height);
 
 // Writes the sheet as a PNG: ink black, every written glyph window outlined,
 // windows written as blank glyphs shaded, ink that no window holds red.
-// False when the file cannot be written.
+// False when the file cannot be written, or the sheet has more than 2^28
+// pixels.
 bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan);

@@ -1,6 +1,7 @@
 #include "inspect/run_inspect.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "driver/grid_plan.h"
@@ -43,9 +44,7 @@ WindowPlan plan(const FontSheet& sheet, const SheetAnalysis& a, const CommandGri
                        a.columns.settled);
 }
 
-}  // namespace
-
-int runInspect(int argc, const char* const* argv) {
+int inspect(int argc, const char* const* argv) {
     const InspectArgs args = parseInspectArgs(argc, argv);
     if (args.usage) {
         std::fputs("Usage: runeplate-inspect SHEET.bmp [KEY VALUE]... [--picture PATH]\n", stdout);
@@ -113,4 +112,15 @@ int runInspect(int argc, const char* const* argv) {
         std::printf("\nThe picture could not be written to %s.\n", picture.c_str());
     std::printf("%s\n", convertCommand(args, grid).c_str());
     return windows.lostPixels > 0 ? kInkLeftOut : kClean;
+}
+
+}  // namespace
+
+int runInspect(int argc, const char* const* argv) {
+    try {
+        return inspect(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::printf("\nNot enough memory to inspect %s.\n", argc > 1 ? argv[1] : "the sheet");
+        return kFailed;
+    }
 }
