@@ -12,6 +12,7 @@
 #include <string>
 
 #include "fuzz_check.h"
+#include "fuzz_options.h"
 #include "sheet/font_sheet.h"
 
 namespace {
@@ -26,22 +27,6 @@ std::string gCompressed;
 bool exists(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0;
-}
-
-// An option value: mostly from a table of values at the edges, sometimes raw.
-struct Choice {
-    uint8_t selector;
-    int32_t raw;
-};
-
-int32_t resolve(const Choice& c, int32_t sheetWidth) {
-    static const int32_t table[] = {0, 1, -1, 2, 7, 8, 9, 255, INT32_MIN, INT32_MAX, 3, 16};
-    constexpr uint8_t n = sizeof table / sizeof table[0];
-    if (c.selector < n) return table[c.selector];
-    if (c.selector == n) return sheetWidth;
-    if (c.selector == n + 1) return sheetWidth + 1;
-    if (c.selector < 128) return c.selector - 64;  // small values, both signs
-    return c.raw;
 }
 
 // Precondition of this target, worked out from the sheet's size and the
@@ -108,20 +93,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    Choice choices[12];
-    for (Choice& c : choices) {
-        c.selector = in.ConsumeIntegral<uint8_t>();
-        c.raw = c.selector >= 128 ? in.ConsumeIntegral<int32_t>() : 0;
-    }
+    const OptionChoices choices = consumeOptionChoices(in);
     const std::vector<uint8_t> bytes = in.ConsumeRemainingBytes<uint8_t>();
 
     FontSheet sheet;
     if (!sheet.loadBitmap("fuzz.bmp", bytes.data(), bytes.size(), kConvertStoreLimit)) return 0;
-    const int32_t width = sheet.rowStride * 8;
-    int32_t values[12];
-    for (int i = 0; i < 12; ++i) values[i] = resolve(choices[i], width);
-    ConversionOptions options{values[0], values[1], values[2], values[3], values[4],  values[5],
-                              values[6], values[7], values[8], values[9], values[10], values[11]};
+    const ConversionOptions options = resolveOptions(choices, sheet.rowStride * 8);
 
     if (workBound(sheet, options) > kWorkLimit) return 0;
 

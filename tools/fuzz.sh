@@ -12,12 +12,14 @@ tree=build-fuzz
 
 cmake -S . -B "$tree" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DRUNEPLATE_FUZZ=ON -DRUNEPLATE_TESTS=OFF -DRUNEPLATE_WERROR=ON > /dev/null
-cmake --build "$tree" -j2 --target fuzz_loader fuzz_convert fuzz_corpus
+cmake --build "$tree" -j2 --target fuzz_loader fuzz_convert fuzz_inspect fuzz_corpus
 
 run() {
   local target=$1 max_len=$2
   mkdir -p "$tree/corpus/$target"
   local kind=${target#fuzz_}
+  # The inspector reads the same input as the conversion: options, then a sheet.
+  [ "$kind" = inspect ] && kind=convert
   local common=(-timeout=10 -rss_limit_mb=2048 -max_len="$max_len" -close_fd_mask=3
                 -artifact_prefix="$tree/")
   if [ "$seconds" = replay ]; then
@@ -30,3 +32,4 @@ run() {
 
 run fuzz_loader 4096
 run fuzz_convert 8192
+run fuzz_inspect 8192

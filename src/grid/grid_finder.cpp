@@ -138,6 +138,17 @@ AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given, in
     // Up to two runs at either end may be left out (a title, a stray mark).
     const size_t trim = std::min<size_t>(2, n - 1);
 
+    // A given pitch longer than the profile leaves room for one cell only.
+    if (given.pitch > lines) {
+        grid.found = true;
+        grid.pitch = given.pitch;
+        grid.size = given.size > 0 ? given.size : span;
+        grid.start = runs.front().first;
+        grid.count = given.count > 0 ? given.count : 1;
+        grid.inkCells = 1;
+        return grid;
+    }
+
     Fold best;
     bool any = false;
     std::vector<uint8_t> inked;

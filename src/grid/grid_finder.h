@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,5 +43,17 @@ struct AxisGrid {
 AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given,
                       int64_t maxPitch = 4096);
 
-// floor(a / b) for b > 0.
+// floor(a / b) and ceil(a / b) for b > 0.
 inline int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+inline int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+// The first of `count` windows of `size` lines, `pitch` apart from `start`,
+// that holds line `line`; -1 when none does.
+inline int64_t firstWindowOf(int64_t line, int64_t start, int64_t size, int64_t pitch,
+                             int64_t count) {
+    if (pitch <= 0 || size <= 0 || count <= 0) return -1;
+    const int64_t offset = line - start;
+    const int64_t first = std::max<int64_t>(ceilDiv(offset - size + 1, pitch), 0);
+    const int64_t last = std::min<int64_t>(floorDiv(offset, pitch), count - 1);
+    return first <= last ? first : -1;
+}

@@ -4,45 +4,15 @@
 #include <new>
 #include <string>
 
-#include "driver/grid_plan.h"
 #include "inspect/inspect_args.h"
+#include "inspect/inspection.h"
 #include "inspect/picture.h"
 #include "inspect/report.h"
-#include "inspect/sheet_grid.h"
-#include "inspect/window_plan.h"
 #include "sheet/font_sheet.h"
 
 namespace {
 
 constexpr int kClean = 0, kFailed = 1, kBadOption = 2, kInkLeftOut = 3;
-
-// A given value wins; everything else comes from the found grid, placed
-// where the converter starts when it is given all six values.
-CommandGrid commandGrid(const InspectArgs& args, const SheetAnalysis& a) {
-    const ConversionOptions& o = args.options;
-    const AxisGrid& rows = a.rows.settled;
-    const AxisGrid& columns = a.columns.settled;
-    const auto pick = [](int32_t given, int64_t found) {
-        return given != 0 ? given : static_cast<int32_t>(found);
-    };
-    CommandGrid grid;
-    grid.charWidth = pick(o.charWidth, columns.size);
-    grid.charHeight = pick(o.charHeight, rows.size);
-    grid.rasterX = pick(o.rasterX, columns.pitch);
-    grid.rasterY = pick(o.rasterY, rows.pitch);
-    grid.numRows = pick(o.numRows, rows.count);
-    grid.numColumns = pick(o.numColumns, columns.count);
-    grid.offsetX = wasGiven(args, "-oX") ? o.offsetX
-                                         : static_cast<int32_t>(a.columns.firstInk - columns.start);
-    grid.offsetY = wasGiven(args, "-oY") ? o.offsetY
-                                         : static_cast<int32_t>(rows.start - a.rows.firstInk);
-    return grid;
-}
-
-WindowPlan plan(const FontSheet& sheet, const SheetAnalysis& a, const CommandGrid& grid) {
-    return planWindows(sheet, grid, a.rows.firstInk, a.columns.firstInk, a.rows.settled,
-                       a.columns.settled);
-}
 
 int inspect(int argc, const char* const* argv) {
     const InspectArgs args = parseInspectArgs(argc, argv);
@@ -60,7 +30,8 @@ int inspect(int argc, const char* const* argv) {
         std::fputs("\n", stdout);
         return kFailed;
     }
-    const SheetAnalysis analysis = analyseSheet(sheet, args);
+    const Inspection inspection = inspectSheet(sheet, args);
+    const SheetAnalysis& analysis = inspection.analysis;
     if (!analysis.ok) {
         std::printf("Sheet: %s, %lld x %lld pixels\nNo grid found: %s.\n", args.sheet.c_str(),
                     static_cast<long long>(analysis.width), static_cast<long long>(analysis.height),
@@ -69,30 +40,12 @@ int inspect(int argc, const char* const* argv) {
         return kFailed;
     }
 
-    CommandGrid grid = commandGrid(args, analysis);
-    sheet.charWidth = static_cast<uint32_t>(grid.charWidth);
-    sheet.charHeight = static_cast<uint32_t>(grid.charHeight);
-    GridPlan limits{grid.rasterX, grid.rasterY, static_cast<uint64_t>(int64_t{grid.numRows}),
-                    static_cast<uint64_t>(int64_t{grid.numColumns})};
-    const std::string refusal = gridRefusal(sheet, limits);
-    if (!refusal.empty()) {
+    const CommandGrid& grid = inspection.grid;
+    const WindowPlan& windows = inspection.windows;
+    if (!inspection.refusal.empty()) {
         std::fputs(gridReport(args, analysis, grid).c_str(), stdout);
-        std::printf("\nruneplate would refuse this grid: %s.\n", refusal.c_str());
+        std::printf("\nruneplate would refuse this grid: %s.\n", inspection.refusal.c_str());
         return kFailed;
-    }
-
-    WindowPlan windows = plan(sheet, analysis, grid);
-    // The last glyph row ends at its first blank cell. When glyphs follow
-    // such a cell, one more (blank) glyph row in the count moves that stop
-    // past the glyphs.
-    if (!wasGiven(args, "-nR") && windows.inkCellsAfterStop > 0) {
-        CommandGrid more = grid;
-        ++more.numRows;
-        WindowPlan alternative = plan(sheet, analysis, more);
-        if (alternative.lostPixels < windows.lostPixels) {
-            grid = more;
-            windows = std::move(alternative);
-        }
     }
 
     std::string text = gridReport(args, analysis, grid);

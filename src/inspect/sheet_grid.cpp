@@ -6,13 +6,7 @@
 #include "sheet/font_sheet.h"
 
 bool inWindow(int64_t line, const AxisGrid& grid) {
-    if (grid.pitch <= 0) return false;
-    const int64_t offset = line - grid.start;
-    const int64_t last = std::min(floorDiv(offset, grid.pitch), grid.count - 1);
-    for (int64_t k = std::max<int64_t>(floorDiv(offset - grid.size + 1, grid.pitch), 0); k <= last;
-         ++k)
-        if (offset - k * grid.pitch >= 0 && offset - k * grid.pitch < grid.size) return true;
-    return false;
+    return firstWindowOf(line, grid.start, grid.size, grid.pitch, grid.count) >= 0;
 }
 
 namespace {
@@ -105,6 +99,8 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args) {
 
     const std::vector<bool> allRows = rowProfile(sheet, nullptr);
     const std::vector<bool> allColumns = columnProfile(sheet, nullptr);
+    a.blankRow = std::find(allRows.begin(), allRows.end(), true) != allRows.end();
+    a.blankColumn = std::find(allColumns.begin(), allColumns.end(), true) != allColumns.end();
     noteInkBounds(allRows, a.rows);
     noteInkBounds(allColumns, a.columns);
     if (a.rows.lastInk < 0) {

@@ -25,6 +25,7 @@ struct SheetAnalysis {
     std::string failure;   // why no grid, for a person
     std::string advice;    // which values to give then
     bool inverted = false;
+    bool blankRow = false, blankColumn = false;  // the converter needs one of each
     int64_t width = 0, height = 0;
     AxisAnalysis rows, columns;
 };

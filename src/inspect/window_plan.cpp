@@ -1,6 +1,7 @@
 #include "inspect/window_plan.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 
 #include "sheet/font_sheet.h"
@@ -59,16 +60,11 @@ WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t 
     }
 
     // Windows of every sheet column.
-    plan.windowOfColumn.assign(static_cast<size_t>(width), -1);
-    if (plan.columns > 0 && grid.rasterX > 0) {
-        for (uint64_t j = plan.columns; j-- > 0;) {
-            const int64_t left = plan.windowLeft + static_cast<int64_t>(j) * grid.rasterX;
-            if (left >= width) continue;
-            const int64_t right = std::min<int64_t>(left + plan.glyphWidth, width);
-            for (int64_t x = left; x < right; ++x)
-                plan.windowOfColumn[static_cast<size_t>(x)] = static_cast<int64_t>(j);
-        }
-    }
+    plan.windowOfColumn.resize(static_cast<size_t>(width));
+    for (int64_t x = 0; x < width; ++x)
+        plan.windowOfColumn[static_cast<size_t>(x)] =
+            firstWindowOf(x, plan.windowLeft, plan.glyphWidth, grid.rasterX,
+                          static_cast<int64_t>(std::min<uint64_t>(plan.columns, INT64_MAX)));
 
     // Which cells hold ink; the last glyph row stops at its first blank one.
     const uint64_t cells = plan.glyphRows.size() * plan.columns;

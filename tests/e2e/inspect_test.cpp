@@ -165,6 +165,11 @@ TEST(Inspect, ExitStatuses) {
         {{"missing.bmp"}, 1, "Cannot open file missing.bmp."},
         {{"font.bmp", "-cW", "x"}, 2, "Invalid value <x> for option -cW.\n"},
         {{"font.bmp", "-rX", "-8"}, 1, "runeplate would refuse this grid: horizontal pitch -8 is negative.\n"},
+        // Ink on every row: the converter stops at its row profile, grid or not.
+        {{"touching.bmp", "-cW", "3", "-cH", "3"}, 1,
+         "runeplate would refuse this grid: the sheet has no blank pixel row, and runeplate "
+         "refuses such a sheet (\"No row spacings detected\") even with the whole grid given; add "
+         "one to the sheet.\n"},
         {{}, 1, "Usage: runeplate-inspect SHEET.bmp [KEY VALUE]... [--picture PATH]\n"},
     };
     for (const Case& c : cases) {
@@ -175,11 +180,12 @@ TEST(Inspect, ExitStatuses) {
     }
 }
 
-// The touching glyphs once their size is given: the rest is found, and the
-// command keeps every value and option the user gave.
+// The touching glyphs, with a blank row below them, once their size is
+// given: the rest is found, the command keeps every value and option the
+// user gave, and it converts the sheet.
 TEST(Inspect, GivenValuesAreKept) {
     TempDir dir;
-    std::vector<std::string> touching(9);
+    std::vector<std::string> touching(10);
     for (size_t k = 0; k < 9; ++k) place(touching, (k % 3) * 3, (k / 3) * 3, "xxx/x.x/xxx");
     writeBytes(dir.file("touching sheet.bmp"), bmp::fromArt(touching, 32));
     RunResult r = inspect({"touching sheet.bmp", "-cW", "3", "-cH", "3", "-c", "1", "-f", "0"},
@@ -191,6 +197,19 @@ TEST(Inspect, GivenValuesAreKept) {
     EXPECT_NE(r.out.find("glyph width 3 (given), pitch 3 (found), count 3 (found)"),
               std::string::npos)
         << r.out;
+    RunResult converted = runRuneplate({"touching sheet.bmp", "touching sheet.h", "-cW", "3", "-cH",
+                                        "3", "-rX", "3", "-rY", "3", "-nR", "3", "-nC", "3", "-f",
+                                        "0", "-c", "1"},
+                                       dir.path());
+    EXPECT_EQ(converted.status, 0) << converted.out;
+    const std::string box = "{\n0xe0,  // xxx\n0xa0,  // x.x\n0xe0,  // xxx\n},\n";
+    std::string nine;
+    for (int k = 0; k < 9; ++k) nine += box;
+    // The blank row below starts a fourth glyph row the count leaves out.
+    EXPECT_NE(readFile(dir.file("touching sheet.h"))
+                  .find("[][3] = {\n" + nine + "// possibly incomplete conversion\n};\n"),
+              std::string::npos)
+        << readFile(dir.file("touching sheet.h"));
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+// runeplate-inspect's analysis on an in-memory sheet with option values from
+// the input. When it promises that every ink pixel will be written (and no
+// window overlaps another or repeats an edge row), the converter, run with
+// the command's options, must write exactly the sheet's ink pixels.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "driver/options.h"
+#include "fuzz_check.h"
+#include "fuzz_options.h"
+#include "inspect/inspection.h"
+#include "sheet/font_sheet.h"
+
+namespace {
+
+// Small sheets: each input is analysed, planned and often converted.
+constexpr uint64_t kInspectStoreLimit = 1 << 14;
+
+std::string gDestination;
+
+uint64_t inkPixels(const FontSheet& sheet) {
+    uint64_t n = 0;
+    for (uint8_t b : sheet.pixels)
+        for (; b; b &= static_cast<uint8_t>(b - 1)) ++n;
+    return n;
+}
+
+// The 'x' of the art comments of a plain font file.
+uint64_t writtenInk(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    FUZZ_CHECK(f != nullptr);
+    uint64_t n = 0;
+    int previous[4] = {0, 0, 0, 0};
+    bool inArt = false;
+    for (int c; (c = std::fgetc(f)) != EOF;) {
+        if (c == '\n') inArt = false;
+        else if (inArt && c == 'x') ++n;
+        previous[0] = previous[1], previous[1] = previous[2], previous[2] = previous[3];
+        previous[3] = c;
+        if (previous[0] == ' ' && previous[1] == '/' && previous[2] == '/' && previous[3] == ' ')
+            inArt = true;
+    }
+    std::fclose(f);
+    return n;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char pattern[] = "/tmp/runeplate-fuzz-inspect-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    FUZZ_CHECK(dir != nullptr);
+    gDestination = std::string(dir) + "/font.h";
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider in(data, size);
+    const OptionChoices choices = consumeOptionChoices(in);
+    const std::vector<uint8_t> bytes = in.ConsumeRemainingBytes<uint8_t>();
+    FontSheet sheet;
+    if (!sheet.loadBitmap("fuzz.bmp", bytes.data(), bytes.size(), kInspectStoreLimit)) return 0;
+
+    InspectArgs args;
+    args.sheet = "fuzz.bmp";
+    args.options = resolveOptions(choices, sheet.rowStride * 8);
+    // A key counts as given when its value differs from the default.
+    const ConversionOptions defaults;
+    const int32_t ConversionOptions::*fields[] = {
+        &ConversionOptions::charWidth, &ConversionOptions::charHeight, &ConversionOptions::rasterX,
+        &ConversionOptions::rasterY,   &ConversionOptions::numRows,    &ConversionOptions::numColumns,
+        &ConversionOptions::offsetX,   &ConversionOptions::offsetY,    &ConversionOptions::flat,
+        &ConversionOptions::invert,    &ConversionOptions::littleEndian, &ConversionOptions::compress};
+    const std::vector<std::string> keys = optionKeys();
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (args.options.*fields[i] != defaults.*fields[i]) args.givenKeys.push_back(keys[i]);
+    args.options.compress = 0;  // the compressed form adds nothing to check here
+
+    const Inspection inspection = inspectSheet(sheet, args);
+    if (!inspection.analysis.ok || !inspection.refusal.empty()) return 0;
+    const CommandGrid& grid = inspection.grid;
+    const WindowPlan& windows = inspection.windows;
+    uint64_t glyphs = 0;
+    for (const WindowPlan::GlyphRow& row : windows.glyphRows) glyphs += row.written;
+    FUZZ_CHECK(glyphs == windows.glyphs);
+
+    // Sizes are unsigned to the converter: -1 is a glyph as tall as the sheet.
+    const bool disjoint = static_cast<uint32_t>(grid.rasterX) >= static_cast<uint32_t>(grid.charWidth) &&
+                          static_cast<uint32_t>(grid.rasterY) >= static_cast<uint32_t>(grid.charHeight);
+    if (windows.lostPixels != 0 || windows.repeatedInkRows != 0 || !disjoint) return 0;
+    // Work of the conversion is bounded by the windows, which do not overlap.
+    FontSheet fresh;
+    FUZZ_CHECK(fresh.loadBitmap("fuzz.bmp", bytes.data(), bytes.size(), kInspectStoreLimit));
+    std::remove(gDestination.c_str());
+    FUZZ_CHECK(fresh.convert(gDestination, commandOptions(args, grid)));
+    FUZZ_CHECK(writtenInk(gDestination) == inkPixels(sheet));
+    return 0;
+}
