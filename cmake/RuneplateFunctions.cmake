@@ -5,7 +5,8 @@
 # The header (by default the sheet's stem with .h) goes to a folder of the
 # target's own in the build tree, which is added to the target's include
 # directories, so `#include "stem.h"` works. COMPRESSED passes -c 1 and makes
-# stem_C.h an output too. The step runs again when the sheet, the options or
+# stem_C.h an output too (give OUTPUT an extension then: "_C" goes before the
+# last "." of the path). The step runs again when the sheet, the options or
 # the runeplate program change. Its console output goes to <header>.log; the
 # build log shows one line per font. When runeplate refuses the sheet the
 # build fails with its message, and no header is left behind.
@@ -68,7 +69,12 @@ function(runeplate_add_font target sheet)
     COMMENT "Converting font sheet ${stem} (console output in ${header}.log)"
     VERBATIM)
   target_sources(${target} PRIVATE ${outputs})
-  target_include_directories(${target} PRIVATE "${headerDir}")
+  # A relative OUTPUT such as fonts/big.h is included as "fonts/big.h".
+  if(IS_ABSOLUTE "${FONT_OUTPUT}")
+    target_include_directories(${target} PRIVATE "${headerDir}")
+  else()
+    target_include_directories(${target} PRIVATE "${dir}")
+  endif()
   # In the same build (add_subdirectory, FetchContent) the converter is
   # built first.
   get_target_property(converter Runeplate::runeplate ALIASED_TARGET)

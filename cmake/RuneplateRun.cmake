@@ -6,7 +6,10 @@ string(REPLACE "|" ";" OUTPUTS "${OUTPUTS}")
 string(REPLACE "|" ";" OPTIONS "${OPTIONS}")
 get_filename_component(dir "${HEADER}" DIRECTORY)
 get_filename_component(name "${HEADER}" NAME)
-set(scratch "${dir}/.runeplate-${name}")
+# No "." in the scratch folder's name: the converter puts "_C" before the
+# last "." of the whole path.
+string(REPLACE "." "_" scratchName "${name}")
+set(scratch "${dir}/runeplate-scratch-${scratchName}")
 file(REMOVE_RECURSE "${scratch}")
 file(MAKE_DIRECTORY "${scratch}")
 

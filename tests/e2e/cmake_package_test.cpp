@@ -158,15 +158,15 @@ TEST_F(CMakePackage, LargeSheetKeepsTheBuildLogShort) {
     std::ofstream(project.file("CMakeLists.txt"))
         << "cmake_minimum_required(VERSION 3.20)\nproject(big C)\n"
            "find_package(Runeplate CONFIG REQUIRED)\n"
-           "add_executable(big main.c)\nruneplate_add_font(big big.bmp COMPRESSED)\n";
+           "add_executable(big main.c)\nruneplate_add_font(big big.bmp OUTPUT fonts/big.h COMPRESSED)\n";
     std::ofstream(project.file("main.c"))
-        << "#include \"big.h\"\n#include \"big_C.h\"\n"
+        << "#include \"fonts/big.h\"\n#include \"fonts/big_C.h\"\n"
            "int main(void) { return sizeof big_16x16 % 32 == 0 && big_16x16_glidx[0] == 0 ? 0 : 1; }\n";
     ASSERT_EQ(configure().status, 0);
     RunResult built = make();
     ASSERT_EQ(built.status, 0) << built.out;
     EXPECT_LT(built.out.size(), 2000u) << built.out;
-    EXPECT_GT(readFile(project.file("build/runeplate/big/big.h.log")).size(), 1000000u);
+    EXPECT_GT(readFile(project.file("build/runeplate/big/fonts/big.h.log")).size(), 1000000u);
     EXPECT_EQ(runProgram(project.file("build/big"), {}, project.path()).status, 0);
 }
 
