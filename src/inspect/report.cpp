@@ -1,5 +1,6 @@
 #include "inspect/report.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -12,14 +13,14 @@ bool inside(int64_t cell, const AxisGrid& grid) { return cell >= 0 && cell < gri
 
 std::string axisLines(const char* title, const char* sizeName, const char* lineName,
                       const AxisAnalysis& axis, int32_t size, int32_t pitch, int32_t count,
-                      bool offsetGiven) {
+                      bool offsetGiven, int64_t start) {
     const AxisGrid& g = axis.settled;
     std::string text = std::string(title) + ": " + str(g.count) + " of " + str(size) + " " +
                        lineName + "s at a pitch of " + str(pitch) + ", the first from " +
-                       str(g.start) + "\n";
+                       str(start) + "\n";
     text += std::string("  ") + sizeName + " " + str(size) + " (" + origin(axis.sizeGiven) +
             "), pitch " + str(pitch) + " (" + origin(axis.pitchGiven) + "), count " + str(count) +
-            " (" + origin(axis.countGiven) + "), start " + str(g.start) + " (" +
+            " (" + origin(axis.countGiven) + "), start " + str(start) + " (" +
             (offsetGiven ? "from the given offset" : "found") + ")\n";
     if (count != g.count && !axis.countGiven)
         text += "  the count is one more than the " + str(g.count) +
@@ -83,10 +84,13 @@ std::string gridReport(const InspectArgs& args, const SheetAnalysis& a, const Co
                         : "set bits (the minority)") +
             ", columns " + str(a.columns.firstInk) + " to " + str(a.columns.lastInk) + ", rows " +
             str(a.rows.firstInk) + " to " + str(a.rows.lastInk) + "\n\n";
+    // Where the converter's windows start: from the first ink line, moved
+    // by the offsets (a window left of the sheet starts at its edge).
     text += axisLines("Columns", "glyph width", "pixel column", a.columns, grid.charWidth,
-                      grid.rasterX, grid.numColumns, wasGiven(args, "-oX"));
+                      grid.rasterX, grid.numColumns, wasGiven(args, "-oX"),
+                      std::max<int64_t>(a.columns.firstInk - grid.offsetX, 0));
     text += axisLines("Rows", "glyph height", "pixel row", a.rows, grid.charHeight, grid.rasterY,
-                      grid.numRows, wasGiven(args, "-oY"));
+                      grid.numRows, wasGiven(args, "-oY"), a.rows.firstInk + grid.offsetY);
     return text;
 }
 

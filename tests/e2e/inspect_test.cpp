@@ -159,6 +159,8 @@ TEST(Inspect, ExitStatuses) {
     const std::vector<Case> cases = {
         {{"font.bmp"}, 0, "Every ink pixel will be written.\n"},
         {{"font.bmp", "-cW", "2"}, 3, "- the glyph width 2 is smaller than the 3 lines of ink"},
+        // The window one pixel left of the glyphs: their last column is cut.
+        {{"font.bmp", "-oX", "1"}, 3, "count 4 (found), start 0 (from the given offset)\n"},
         {{"touching.bmp"}, 1, "No grid found: "},
         {{"touching.bmp"}, 1, "To convert it, give the glyph width and height (-cW, -cH)"},
         {{"grey.bmp"}, 1, "Illegal file format. Must be 1bit/pixel file.\n"},
