@@ -105,6 +105,9 @@ TEST_F(CMakePackage, ConsumerBuildsAndFollowsTheSheet) {
     EXPECT_EQ(built.out.find("..xx.."), std::string::npos) << built.out;
     EXPECT_NE(readFile(header() + ".log").find("..xx..\n"), std::string::npos);
     EXPECT_EQ(banner("1-").out, kOneMinus);
+    // The glyph of 1 in the header, byte by byte from its drawing.
+    EXPECT_NE(readFile(header()).find("0x30,  // ..xx..\n0x70,  // .xxx..\n0xf0,  // xxxx..\n"),
+              std::string::npos);
 
     RunResult again = make();
     EXPECT_EQ(again.status, 0);
