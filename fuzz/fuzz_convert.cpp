@@ -2,7 +2,6 @@
 // the input, writing into a scratch directory.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -64,30 +63,17 @@ bool givenGridIsRefused(const FontSheet& sheet, const ConversionOptions& o) {
 
 // Glyph lines in the plain file: each begins with its first byte literal.
 size_t glyphLinesIn(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    FUZZ_CHECK(f != nullptr);
-    size_t lines = 0;
-    std::string line;
-    for (int c; (c = std::fgetc(f)) != EOF;) {
-        if (c != '\n') {
-            if (line.size() < 2) line.push_back(static_cast<char>(c));
-            continue;
-        }
-        if (line == "0x") ++lines;
-        line.clear();
-    }
-    std::fclose(f);
-    return lines;
+    size_t n = 0;
+    for (const std::string& line : fileLines(path)) n += line.rfind("0x", 0) == 0;
+    return n;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/runeplate-fuzz-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    FUZZ_CHECK(dir != nullptr);
-    gDestination = std::string(dir) + "/font.h";
-    gCompressed = std::string(dir) + "/font_C.h";
+    const std::string dir = fuzzScratchDirectory();
+    gDestination = dir + "/font.h";
+    gCompressed = dir + "/font_C.h";
     return 0;
 }
 

@@ -3,8 +3,8 @@
 // window overlaps another or repeats an edge row), the converter, run with
 // the command's options, must write exactly the sheet's ink pixels.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -30,30 +30,18 @@ uint64_t inkPixels(const FontSheet& sheet) {
 
 // The 'x' of the art comments of a plain font file.
 uint64_t writtenInk(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    FUZZ_CHECK(f != nullptr);
     uint64_t n = 0;
-    int previous[4] = {0, 0, 0, 0};
-    bool inArt = false;
-    for (int c; (c = std::fgetc(f)) != EOF;) {
-        if (c == '\n') inArt = false;
-        else if (inArt && c == 'x') ++n;
-        previous[0] = previous[1], previous[1] = previous[2], previous[2] = previous[3];
-        previous[3] = c;
-        if (previous[0] == ' ' && previous[1] == '/' && previous[2] == '/' && previous[3] == ' ')
-            inArt = true;
+    for (const std::string& line : fileLines(path)) {
+        const size_t art = line.find(" // ");
+        if (art != std::string::npos) n += std::count(line.begin() + art, line.end(), 'x');
     }
-    std::fclose(f);
     return n;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/runeplate-fuzz-inspect-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    FUZZ_CHECK(dir != nullptr);
-    gDestination = std::string(dir) + "/font.h";
+    gDestination = fuzzScratchDirectory() + "/font.h";
     return 0;
 }
 

@@ -138,34 +138,24 @@ AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given, in
     // Up to two runs at either end may be left out (a title, a stray mark).
     const size_t trim = std::min<size_t>(2, n - 1);
 
-    // A given pitch longer than the profile leaves room for one cell only.
-    if (given.pitch > lines) {
-        grid.found = true;
-        grid.pitch = given.pitch;
-        grid.size = given.size > 0 ? given.size : span;
-        grid.start = runs.front().first;
-        grid.count = given.count > 0 ? given.count : 1;
-        grid.inkCells = 1;
-        return grid;
-    }
-
     Fold best;
     bool any = false;
     std::vector<uint8_t> inked;
+    // A given pitch longer than the profile leaves room for one cell only,
+    // and nothing to fold.
     const int64_t lowest = given.pitch > 0 ? given.pitch : std::max<int64_t>(2, given.size + 1);
-    const int64_t highest = given.pitch > 0 ? given.pitch : std::min(lines, maxPitch);
+    const int64_t highest = given.pitch > 0 ? std::min(given.pitch, lines) : std::min(lines, maxPitch);
     for (int64_t pitch = lowest; pitch <= highest; ++pitch) {
         // A coarser grid cannot hold more cells than this.
         if (any && span / pitch + 1 < best.inkCells) break;
         for (size_t first = 0; first <= trim; ++first) {
-            for (size_t last = n - 1; last + trim >= n - 1 && last >= first; --last) {
+            for (size_t drop = 0; drop <= trim && first + drop < n; ++drop) {
                 Fold fold;
-                if (foldRuns(runs, first, last, pitch, inked, fold) &&
+                if (foldRuns(runs, first, n - 1 - drop, pitch, inked, fold) &&
                     (!any || fold.betterThan(best))) {
                     best = fold;
                     any = true;
                 }
-                if (last == 0) break;
             }
         }
     }
@@ -178,12 +168,12 @@ AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given, in
             grid.failure = "no blank line separates the cells";
             return grid;
         }
-        // Cells that touch: the pitch is the given one (or the given size),
-        // and the grid starts at the first ink line.
+        // Cells that touch (or a single cell): the pitch is the given one
+        // (or the given size), and the grid starts at the first ink line.
         grid.found = true;
-        grid.noSeparator = true;
+        grid.noSeparator = given.pitch <= lines;
         grid.pitch = given.pitch > 0 ? given.pitch : given.size;
-        grid.size = given.size > 0 ? given.size : grid.pitch;
+        grid.size = given.size > 0 ? given.size : std::min(grid.pitch, span);
         grid.start = runs.front().first;
         grid.count = given.count > 0 ? given.count : (span + grid.pitch - 1) / grid.pitch;
         grid.inkCells = grid.count;

@@ -1,5 +1,6 @@
 #include "grid/profiles.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "sheet/font_sheet.h"
@@ -33,22 +34,25 @@ bool FontSheet::buildRowProfile() {
     return anyBlank;
 }
 
+std::vector<bool> blankColumnsAmong(const FontSheet& sheet,
+                                    const std::function<bool(int64_t)>& counted) {
+    // A column holds ink when its bit is set in the OR of the rows. Asking
+    // isColumnBlank per column would walk every row once per column.
+    std::vector<uint8_t> ink(static_cast<size_t>(sheet.rowStride), 0);
+    for (int64_t y = 0; y < sheet.height; ++y) {
+        if (!counted(y)) continue;
+        const uint8_t* row = sheet.storedRow(sheet.height - 1 - y);
+        for (int32_t i = 0; i < sheet.rowStride; ++i) ink[i] |= row[i];
+    }
+    std::vector<bool> blank(ink.size() * 8);
+    for (size_t c = 0; c < blank.size(); ++c) blank[c] = !(ink[c / 8] & (0x80 >> (c % 8)));
+    return blank;
+}
+
 bool FontSheet::buildColumnProfile() {
-    // One pass over the store: a column holds ink when its bit is set in the
-    // OR of all rows. Asking isColumnBlank per column would walk every row
-    // once per column.
-    std::vector<uint8_t> ink(static_cast<size_t>(rowStride), 0);
-    for (int64_t s = 0; s < height; ++s) {
-        const uint8_t* row = storedRow(s);
-        for (int32_t i = 0; i < rowStride; ++i) ink[i] |= row[i];
-    }
-    bool anyBlank = false;
-    for (int64_t c = 0; c < int64_t{rowStride} * 8; ++c) {
-        bool blank = !(ink[c / 8] & (0x80 >> (c % 8)));
-        blankColumns.push_back(blank);
-        anyBlank = anyBlank || blank;
-    }
-    return anyBlank;
+    const std::vector<bool> flags = blankColumnsAmong(*this, [](int64_t) { return true; });
+    blankColumns.insert(blankColumns.end(), flags.begin(), flags.end());
+    return std::find(flags.begin(), flags.end(), true) != flags.end();
 }
 
 namespace {

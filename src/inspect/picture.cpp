@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "inspect/ink_pixels.h"
 #include "sheet/font_sheet.h"
 
 namespace {
@@ -95,12 +96,10 @@ bool writePicture(const std::string& path, const FontSheet& sheet, const WindowP
     }
     // Ink on top of everything.
     for (int64_t y = 0; y < height; ++y) {
-        const uint8_t* stored = sheet.storedRow(height - 1 - y);
-        for (int64_t x = 0; x < width; ++x) {
-            if (!(stored[x / 8] & (0x80 >> (x % 8)))) continue;
+        forEachInk(sheet, y, [&](int64_t x) {
             const uint8_t colour = plan.isLost(x, y) ? kLostInk : kInk;
             fill(x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, colour);
-        }
+        });
     }
     return savePng(path, canvas);
 }

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "sheet/font_sheet.h"
+
 namespace {
+
+constexpr size_t kPlacesListed = 12;
 
 std::string str(int64_t v) { return std::to_string(v); }
 
@@ -47,10 +51,8 @@ std::string shellQuote(const std::string& word) {
 }
 
 std::string sheetStem(const std::string& path) {
-    std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    const size_t dot = name.rfind('.');
-    if (dot != std::string::npos) name.erase(dot);
-    return name.empty() ? "font" : name;
+    const std::string stem = pathStem(path);
+    return stem.empty() ? "font" : stem;
 }
 
 std::string convertCommand(const InspectArgs& args, const CommandGrid& grid) {
@@ -100,12 +102,12 @@ std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
     if (plan.lostPixels > 0) {
         text += "- " + std::to_string(plan.lostPixels) +
                 " ink pixels lie outside every glyph window that will be written:\n";
-        size_t listed = 0;
-        for (const LostInk& lost : plan.lost) {
-            if (++listed > 12) {
-                text += "    and " + std::to_string(plan.lost.size() - 12) + " more places\n";
+        for (size_t i = 0; i < plan.lost.size(); ++i) {
+            if (i == kPlacesListed) {
+                text += "    and " + std::to_string(plan.lost.size() - i) + " more places\n";
                 break;
             }
+            const LostInk& lost = plan.lost[i];
             const bool inGrid = inside(lost.cellRow, a.rows.settled) &&
                                 inside(lost.cellColumn, a.columns.settled);
             text += "    " + std::to_string(lost.pixels) + " in " +

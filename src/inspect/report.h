@@ -9,7 +9,7 @@
 // A path or word as one argument of a POSIX shell.
 std::string shellQuote(const std::string& word);
 
-// The sheet's file name without its folder and its last extension.
+// The sheet's stem as the converter derives it, or "font" when that is empty.
 std::string sheetStem(const std::string& path);
 
 // runeplate SHEET STEM.h and every option the conversion needs.

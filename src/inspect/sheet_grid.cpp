@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/detection.h"
+#include "grid/profiles.h"
 #include "sheet/font_sheet.h"
 
 bool inWindow(int64_t line, const AxisGrid& grid) {
@@ -14,15 +15,7 @@ namespace {
 // Blank flags of the columns, looking only at the rows inside `rows`
 // (every row when `rows` is null).
 std::vector<bool> columnProfile(const FontSheet& sheet, const AxisGrid* rows) {
-    std::vector<uint8_t> ink(static_cast<size_t>(sheet.rowStride), 0);
-    for (int64_t y = 0; y < sheet.height; ++y) {
-        if (rows && !inWindow(y, *rows)) continue;
-        const uint8_t* row = sheet.storedRow(sheet.height - 1 - y);
-        for (int32_t i = 0; i < sheet.rowStride; ++i) ink[i] |= row[i];
-    }
-    std::vector<bool> blank(static_cast<size_t>(sheet.rowStride) * 8);
-    for (size_t c = 0; c < blank.size(); ++c) blank[c] = !(ink[c / 8] & (0x80 >> (c % 8)));
-    return blank;
+    return blankColumnsAmong(sheet, [rows](int64_t y) { return !rows || inWindow(y, *rows); });
 }
 
 // Blank flags of the rows, looking only at the columns inside `columns`.
@@ -48,8 +41,9 @@ AxisGiven givenValues(int32_t size, int32_t pitch, int32_t count) {
 }
 
 // What the converter's own detection makes of the whole profile.
-void describeDetection(const std::vector<bool>& blank, const char* lineName, AxisAnalysis& axis) {
-    if (std::find(blank.begin(), blank.end(), true) == blank.end()) {
+void describeDetection(const std::vector<bool>& blank, bool anyBlank, const char* lineName,
+                       AxisAnalysis& axis) {
+    if (!anyBlank) {
         axis.detection = std::string("fails: no blank pixel ") + lineName + " at all";
         return;
     }
@@ -129,8 +123,8 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args) {
     }
     a.rows.settled = rows;
     a.columns.settled = columns;
-    describeDetection(allRows, "row", a.rows);
-    describeDetection(allColumns, "column", a.columns);
+    describeDetection(allRows, a.blankRow, "row", a.rows);
+    describeDetection(allColumns, a.blankColumn, "column", a.columns);
 
     // Glyphs that touch their neighbours make one long cell. A single cell
     // both ways, or one more than four pitches of the other direction long,

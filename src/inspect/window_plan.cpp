@@ -4,22 +4,13 @@
 #include <climits>
 #include <map>
 
+#include "grid/profiles.h"
+#include "inspect/ink_pixels.h"
 #include "sheet/font_sheet.h"
 
 namespace {
 
 constexpr size_t kCellsListed = 12;
-
-// Calls f(x) for every ink pixel of sheet row y.
-template <typename F>
-void forInk(const FontSheet& sheet, int64_t y, F f) {
-    const uint8_t* row = sheet.storedRow(sheet.height - 1 - y);
-    for (int32_t i = 0; i < sheet.rowStride; ++i) {
-        if (row[i] == 0) continue;
-        for (int bit = 0; bit < 8; ++bit)
-            if (row[i] & (0x80 >> bit)) f(int64_t{i} * 8 + bit);
-    }
-}
 
 int64_t clampRow(int64_t y, int64_t height) { return std::clamp<int64_t>(y, 0, height - 1); }
 
@@ -74,7 +65,7 @@ WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t 
         const WindowPlan::GlyphRow& glyphRow = plan.glyphRows[g];
         if ((g + 1) * plan.columns > cellInk.size()) break;
         for (int64_t i = 0; i < glyphRow.lines; ++i) {
-            forInk(sheet, clampRow(glyphRow.top + i, height), [&](int64_t x) {
+            forEachInk(sheet, clampRow(glyphRow.top + i, height), [&](int64_t x) {
                 const int64_t j = plan.windowOfColumn[static_cast<size_t>(x)];
                 if (j >= 0) cellInk[g * plan.columns + static_cast<size_t>(j)] = 1;
             });
@@ -107,9 +98,8 @@ WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t 
             const int64_t y = glyphRow.top + i;
             const int64_t source = clampRow(y, height);
             if (y != source) {
-                bool ink = false;
-                forInk(sheet, source, [&](int64_t) { ink = true; });
-                plan.repeatedInkRows += ink;
+                plan.repeatedInkRows += !isAllZero(sheet.storedRow(height - 1 - source),
+                                                   static_cast<size_t>(sheet.rowStride));
                 continue;
             }
             uint64_t& written = plan.writtenInRow[static_cast<size_t>(y)];
@@ -120,7 +110,7 @@ WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t 
     // Every ink pixel that no written window holds.
     std::map<std::pair<int64_t, int64_t>, LostInk> lost;
     for (int64_t y = 0; y < height; ++y) {
-        forInk(sheet, y, [&](int64_t x) {
+        forEachInk(sheet, y, [&](int64_t x) {
             if (!plan.isLost(x, y)) return;
             ++plan.lostPixels;
             const int64_t r = rows.pitch > 0 ? floorDiv(y - rows.start, rows.pitch) : 0;

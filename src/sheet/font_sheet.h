@@ -11,6 +11,10 @@
 
 class TextSink;
 
+// A path without its folders and its last extension: "fonts/my.font.bmp"
+// gives "my.font".
+std::string pathStem(const std::string& path);
+
 // The sheet of one run and everything derived from it. Each stage of a
 // conversion is one operation; they are defined in the folder of their stage.
 class FontSheet : public MonoBitmap {

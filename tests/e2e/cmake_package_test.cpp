@@ -28,10 +28,8 @@ size_t count(const std::string& text, const std::string& word) {
     return n;
 }
 
-std::string copyText(const std::string& from, const std::string& to) {
-    const std::string text = readFile(from);
-    std::ofstream(to, std::ios::binary) << text;
-    return text;
+void copyFile(const std::string& from, const std::string& to) {
+    std::ofstream(to, std::ios::binary) << readFile(from);
 }
 
 // Every glyph of the digits sheet replaced by a 6 x 7 box.
@@ -72,7 +70,7 @@ protected:
     // The example consumer, copied so that its sheet can be changed.
     void copyConsumer() {
         for (const char* name : {"CMakeLists.txt", "main.c", "digits.bmp"})
-            copyText(kConsumer + "/" + name, project.file(name));
+            copyFile(kConsumer + "/" + name, project.file(name));
     }
     RunResult configure(const std::string& extra = "") {
         return sh("cmake -S . -B build -DCMAKE_PREFIX_PATH='" + prefix->path() + "' " + extra,
