@@ -49,11 +49,89 @@ std::string read(const std::string& path, Font& font) {
     return "";
 }
 
+namespace {
+
+// Pixels of a sheet before scaling, top row first.
+struct Canvas {
+    int width = 0, height = 0;
+    std::vector<uint8_t> ink;
+    void set(int x, int y) {
+        if (x >= 0 && y >= 0 && x < width && y < height) ink[static_cast<size_t>(y) * width + x] = 1;
+    }
+    void glyph(const Font& font, size_t g, int x0, int y0) {
+        for (int y = 0; y < font.height; ++y)
+            for (int x = 0; x < font.width; ++x)
+                if (font.ink(g, x, y)) set(x0 + x, y0 + y);
+    }
+};
+
+// Glyph indices that draw a text in most console fonts (ASCII order).
+void text(Canvas& canvas, const Font& font, const std::string& words, int x, int y) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        const size_t g = static_cast<unsigned char>(words[i]);
+        if (g < font.glyphs.size()) canvas.glyph(font, g, x + static_cast<int>(i) * font.width, y);
+    }
+}
+
+std::string hex(size_t value, int digits) {
+    static const char* const kDigits = "0123456789ABCDEF";
+    std::string out(static_cast<size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value /= 16) out[static_cast<size_t>(i)] = kDigits[value % 16];
+    return out;
+}
+
+}  // namespace
+
 std::vector<uint8_t> sheet(const Font& font, const Layout& layout) {
     const int rows = static_cast<int>((font.glyphs.size() + layout.columns - 1) / layout.columns);
-    int width = layout.left + layout.columns * font.width + (layout.columns - 1) * layout.gapX +
-                layout.right;
-    const int height = layout.top + rows * font.height + (rows - 1) * layout.gapY + layout.bottom;
+    const int line = layout.lines > 0 ? 1 : 0;
+    const int frame = layout.lines > 1 ? 1 : 0;
+    const int pitchX = font.width + layout.gapX + line, pitchY = font.height + layout.gapY + line;
+    const int gridWidth = frame ? layout.columns * pitchX + 1 : layout.columns * pitchX - layout.gapX - line;
+    const int gridHeight = frame ? rows * pitchY + 1 : rows * pitchY - layout.gapY - line;
+    const int labelDigits = font.glyphs.size() > 256 ? 3 : 2;
+    const int labelWidth = layout.rowLabels ? (labelDigits + 1) * font.width : 0;
+    const int titleHeight = layout.title ? font.height + font.height / 2 + 1 : 0;
+    const int columnLabelHeight = layout.columnLabels ? font.height + font.height / 2 + 1 : 0;
+    const int gridLeft = layout.left + labelWidth;
+    const int gridTop = layout.top + titleHeight + columnLabelHeight;
+    Canvas canvas;
+    canvas.width = gridLeft + gridWidth + layout.right;
+    canvas.height = gridTop + gridHeight + layout.bottom;
+    canvas.ink.assign(static_cast<size_t>(canvas.width) * canvas.height, 0);
+    // The first cell's glyph; a frame and its padding come before it.
+    const int firstX = gridLeft + frame * (layout.gapX / 2 + 1);
+    const int firstY = gridTop + frame * (layout.gapY / 2 + 1);
+    for (size_t g = 0; g < font.glyphs.size(); ++g)
+        canvas.glyph(font, g, firstX + static_cast<int>(g % layout.columns) * pitchX,
+                     firstY + static_cast<int>(g / layout.columns) * pitchY);
+    if (line) {
+        // A line sits after each glyph, in the middle of the gap.
+        const auto column = [&](int x) {
+            for (int y = gridTop; y < gridTop + gridHeight; ++y) canvas.set(x, y);
+        };
+        const auto row = [&](int y) {
+            for (int x = gridLeft; x < gridLeft + gridWidth; ++x) canvas.set(x, y);
+        };
+        for (int c = 1 - frame; c < layout.columns + frame; ++c)
+            column(c == 0 ? gridLeft : firstX + c * pitchX - layout.gapX / 2 - 1);
+        for (int r = 1 - frame; r < rows + frame; ++r)
+            row(r == 0 ? gridTop : firstY + r * pitchY - layout.gapY / 2 - 1);
+    }
+    if (layout.title) text(canvas, font, "Console font", gridLeft, layout.top);
+    if (layout.columnLabels)
+        for (int c = 0; c < layout.columns; ++c)
+            text(canvas, font, hex(static_cast<size_t>(c) % 16, 1), firstX + c * pitchX,
+                 layout.top + titleHeight);
+    if (layout.rowLabels)
+        for (int r = 0; r < rows; ++r)
+            text(canvas, font, hex(static_cast<size_t>(r * layout.columns), labelDigits),
+                 layout.left, firstY + r * pitchY);
+
+    const int sx = layout.scanLines ? 2 : std::max(layout.scale, 1);
+    const int sy = layout.scanLines ? 2 : std::max(layout.scale, 1);
+    int width = canvas.width * sx;
+    const int height = canvas.height * sy;
     if (layout.pad32) width = (width + 31) / 32 * 32;
     const size_t stride = static_cast<size_t>(width + 31) / 32 * 4;
     std::vector<uint8_t> stored(stride * static_cast<size_t>(height), 0);
@@ -62,13 +140,12 @@ std::vector<uint8_t> sheet(const Font& font, const Layout& layout) {
         stored[static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) / 8] |=
             static_cast<uint8_t>(0x80 >> (x % 8));
     };
-    for (size_t g = 0; g < font.glyphs.size(); ++g) {
-        const int cellX = layout.left + static_cast<int>(g % layout.columns) * (font.width + layout.gapX);
-        const int cellY = layout.top + static_cast<int>(g / layout.columns) * (font.height + layout.gapY);
-        for (int y = 0; y < font.height; ++y)
-            for (int x = 0; x < font.width; ++x)
-                if (font.ink(g, x, y)) set(cellX + x, cellY + y);
-    }
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) {
+            if (!canvas.ink[static_cast<size_t>(y) * canvas.width + x]) continue;
+            for (int dy = 0; dy < (layout.scanLines ? 1 : sy); ++dy)
+                for (int dx = 0; dx < sx; ++dx) set(x * sx + dx, y * sy + dy);
+        }
     for (auto [x, y] : layout.marks) set(x, y);
     if (layout.inverted)
         for (uint8_t& b : stored) b = static_cast<uint8_t>(~b);
@@ -76,6 +153,40 @@ std::vector<uint8_t> sheet(const Font& font, const Layout& layout) {
     header.width = width;
     header.height = height;
     return bmp::file(header, stored);
+}
+
+Font subset(const Font& font, size_t first, size_t count) {
+    Font out = font;
+    out.glyphs.clear();
+    for (size_t g = first; g < font.glyphs.size() && g < first + count; ++g)
+        out.glyphs.push_back(font.glyphs[g]);
+    return out;
+}
+
+Font blankFirst(const Font& font, size_t count) {
+    Font out = font;
+    for (size_t g = 0; g < count && g < out.glyphs.size(); ++g)
+        std::fill(out.glyphs[g].begin(), out.glyphs[g].end(), 0);
+    return out;
+}
+
+Font scaled(const Font& font, int scale, bool scanLines) {
+    const int sx = scanLines ? 2 : scale, sy = scanLines ? 2 : scale;
+    if (sx == 1 && sy == 1) return font;
+    Font out;
+    out.width = font.width * sx;
+    out.height = font.height * sy;
+    const size_t stride = static_cast<size_t>(out.width + 7) / 8;
+    for (size_t g = 0; g < font.glyphs.size(); ++g) {
+        std::vector<uint8_t> rows(stride * static_cast<size_t>(out.height), 0);
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x)
+                if ((!scanLines || y % 2 == 0) && font.ink(g, x / sx, y / sy))
+                    rows[static_cast<size_t>(y) * stride + static_cast<size_t>(x) / 8] |=
+                        static_cast<uint8_t>(0x80 >> (x % 8));
+        out.glyphs.push_back(std::move(rows));
+    }
+    return out;
 }
 
 std::vector<std::vector<std::string>> writtenGlyphs(const std::string& text) {

@@ -29,11 +29,27 @@ struct Layout {
     int gapX = 2, gapY = 2;   // blank pixels between cells
     bool pad32 = true;        // widen the sheet to a multiple of 32 (else the width must be one)
     bool inverted = false;    // ink as clear bits
-    std::vector<std::pair<int, int>> marks;  // stray ink pixels (x, y)
+    std::vector<std::pair<int, int>> marks;  // stray ink pixels (x, y), in drawn pixels
+    // Grid lines of one ink pixel, in the middle of the gaps between cells:
+    // 0 none, 1 between the cells, 2 also a frame around them.
+    int lines = 0;
+    bool title = false;         // a line of glyphs above the grid, a cell and a half away
+    bool rowLabels = false;     // hex code of each glyph row's first glyph, left of it
+    bool columnLabels = false;  // hex digit of each column above it
+    int scale = 1;              // every pixel drawn as scale x scale
+    bool scanLines = false;     // every pixel drawn 2 wide, every other row left blank
 };
 
 // A one-bit BMP of the font's glyphs in order, row by row.
 std::vector<uint8_t> sheet(const Font& font, const Layout& layout);
+
+// The glyphs first ... first + count - 1 of a font (fewer at its end).
+Font subset(const Font& font, size_t first, size_t count);
+// The font with its first `count` glyphs blank.
+Font blankFirst(const Font& font, size_t count);
+// The font as a sheet drawn at that scale shows it: every pixel scale x
+// scale, or 2 wide with a blank line below it for scan lines.
+Font scaled(const Font& font, int scale, bool scanLines);
 
 // The glyphs of a plain font file (flat layout), from the art comments.
 std::vector<std::vector<std::string>> writtenGlyphs(const std::string& text);
