@@ -3,7 +3,8 @@
 # (package console-setup-linux) laid out as sheets of one family: the
 # inspector must exit 0, and its last line, run as it stands, must write a
 # font that holds every pixel of the console font, every glyph in order and
-# at the same place in its window. A refusal (exit 1) that names the value
+# at the same place in its window. A chart's title and labels are ink left
+# out, so there exit 3 is right too. A refusal (exit 1) that names the value
 # to give is counted apart; any other outcome is a failure.
 #   tools/try_console_fonts.sh BUILD_DIR [COUNT] [SEED] [FAMILY]
 # Families:
@@ -81,7 +82,9 @@ for ((i = 0; i < count; i++)); do
     echo "REFUSED $(basename "$font") layout ${args[*]} ${glyphs[*]} ${extra[*]}: $(grep -m1 -i 'give\|No grid\|refuse' report.txt)"
     cd "$work"
     continue
-  elif [ $status -ne 0 ]; then
+  elif [ $status -ne 0 ] && ! [ $status -eq 3 ] && [ "$family" = chart ]; then
+    verdict="inspect exit $status"
+  elif [ $status -ne 0 ] && [ "$family" != chart ]; then
     verdict="inspect exit $status"
   elif ! bash -c "$(tail -n 1 report.txt)" > /dev/null 2>&1; then
     verdict="the command failed: $(tail -n 1 report.txt)"

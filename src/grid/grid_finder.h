@@ -37,6 +37,15 @@ struct AxisGrid {
     int64_t count = 0;
     int64_t inkCells = 0;  // windows with ink in this direction
     bool noSeparator = false;  // no blank line between cells: the pitch was given
+    // Cells that fill the sheet without a line blank across it (a dense
+    // tileset): the window is the whole cell, and `separatorShare` of the
+    // cells leave their first (or last) line blank.
+    bool wholeCells = false;
+    bool separatorLast = true;
+    double separatorShare = 0;
+    // Cells before the first ink that are taken as cells, not margin,
+    // because the grid continued to the sheet's edges fills it exactly.
+    int64_t leadingBlankCells = 0;
 };
 
 // Finds the grid of one direction. Pitches up to `maxPitch` lines are tried.

@@ -106,21 +106,15 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args) {
     a.rows.found = findAxisGrid(allRows, {});
     a.columns.found = findAxisGrid(allColumns, {});
 
-    // Ink outside the glyphs (a title, a mark) can hide the blank lines of
-    // the other direction, so each direction is measured again inside the
-    // windows of the other.
-    AxisGrid rows = findAxisGrid(allRows, rowGiven);
-    AxisGrid columns;
-    if (rows.found) {
-        columns = findAxisGrid(columnProfile(sheet, &rows), columnGiven);
-        if (columns.found) rows = findAxisGrid(rowProfile(sheet, &columns), rowGiven);
-    } else {
-        columns = findAxisGrid(allColumns, columnGiven);
-        if (columns.found) {
-            rows = findAxisGrid(rowProfile(sheet, &columns), rowGiven);
-            if (rows.found) columns = findAxisGrid(columnProfile(sheet, &rows), columnGiven);
-        }
-    }
+    const SheetGrid found = findSheetGrid(sheet, rowGiven, columnGiven);
+    AxisGrid rows = found.rows;
+    AxisGrid columns = found.columns;
+    a.ruleRows = found.ruleRows;
+    a.ruleColumns = found.ruleColumns;
+    a.scale = found.scale;
+    a.tie = found.tie;
+    a.rowPitchDecided = found.rowPitchDecided;
+    a.columnPitchDecided = found.columnPitchDecided;
     a.rows.settled = rows;
     a.columns.settled = columns;
     describeDetection(allRows, a.blankRow, "row", a.rows);
@@ -130,7 +124,7 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args) {
     // both ways, or one more than four pitches of the other direction long,
     // is not taken for a font.
     const auto touching = [](const AxisGrid& g, bool given, const AxisGrid& other) {
-        return g.found && !given && !g.noSeparator && g.inkCells == 1 &&
+        return g.found && !given && !g.noSeparator && !g.wholeCells && g.inkCells == 1 &&
                (other.inkCells <= 1 || g.size > 4 * other.pitch);
     };
     const bool rowsTouch = touching(rows, a.rows.pitchGiven || a.rows.sizeGiven, columns);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/grid_finder.h"
+#include "grid/sheet_finder.h"
 #include "inspect/inspect_args.h"
 
 class FontSheet;
@@ -28,6 +28,10 @@ struct SheetAnalysis {
     bool blankRow = false, blankColumn = false;  // the converter needs one of each
     int64_t width = 0, height = 0;
     AxisAnalysis rows, columns;
+    RuleLines ruleRows, ruleColumns;  // grid lines in the ink colour, left out
+    DrawnScale scale;
+    GridTie tie;  // a second grid nearly as good: the user must choose
+    int64_t rowPitchDecided = 0, columnPitchDecided = 0;  // see SheetGrid
 };
 
 // Makes ink the set bits (as the converter does), then finds the grid.

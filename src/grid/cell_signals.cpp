@@ -1,0 +1,172 @@
+#include "grid/cell_signals.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+std::vector<uint64_t> BandProfile::total() const {
+    std::vector<uint64_t> sum(static_cast<size_t>(lines), 0);
+    for (int64_t b = 0; b < bands; ++b)
+        for (int64_t i = 0; i < lines; ++i) sum[static_cast<size_t>(i)] += at(b, i);
+    return sum;
+}
+
+BandProfile singleBand(const std::vector<uint32_t>& counts) {
+    return {static_cast<int64_t>(counts.size()), 1, counts};
+}
+
+namespace {
+
+// Calls f(band, cell, firstInk, lastInk) for every cell and band holding
+// ink, the lines counted from the cell's start.
+template <typename F>
+void forEachInkedCell(const BandProfile& profile, const CellRun& cells, F f) {
+    for (int64_t k = 0; k < cells.count; ++k) {
+        const int64_t from = cells.start + k * cells.pitch;
+        const int64_t lo = std::max<int64_t>(from, 0);
+        const int64_t hi = std::min<int64_t>(from + cells.pitch, profile.lines);
+        for (int64_t b = 0; b < profile.bands; ++b) {
+            int64_t first = -1, last = -1;
+            for (int64_t i = lo; i < hi; ++i) {
+                if (profile.at(b, i) == 0) continue;
+                if (first < 0) first = i;
+                last = i;
+            }
+            if (first >= 0) f(b, k, first - from, last - from);
+        }
+    }
+}
+
+}  // namespace
+
+double separatorShare(const BandProfile& profile, const CellRun& cells, bool lastLine) {
+    if (cells.pitch <= 1) return 0;
+    uint64_t inked = 0, separated = 0;
+    forEachInkedCell(profile, cells, [&](int64_t, int64_t, int64_t first, int64_t last) {
+        ++inked;
+        separated += lastLine ? last < cells.pitch - 1 : first > 0;
+    });
+    return inked ? static_cast<double>(separated) / static_cast<double>(inked) : 0;
+}
+
+std::vector<double> blankShares(const BandProfile& profile, const CellRun& cells) {
+    std::vector<double> shares(static_cast<size_t>(std::max<int64_t>(cells.pitch, 0)), 0);
+    if (cells.pitch <= 0) return shares;
+    std::vector<uint64_t> blank(shares.size(), 0);
+    uint64_t inked = 0;
+    for (int64_t k = 0; k < cells.count; ++k) {
+        const int64_t from = cells.start + k * cells.pitch;
+        for (int64_t b = 0; b < profile.bands; ++b) {
+            bool any = false;
+            for (int64_t r = 0; r < cells.pitch && !any; ++r) {
+                const int64_t i = from + r;
+                any = i >= 0 && i < profile.lines && profile.at(b, i) > 0;
+            }
+            if (!any) continue;
+            ++inked;
+            for (int64_t r = 0; r < cells.pitch; ++r) {
+                const int64_t i = from + r;
+                blank[static_cast<size_t>(r)] += i < 0 || i >= profile.lines || profile.at(b, i) == 0;
+            }
+        }
+    }
+    for (size_t r = 0; r < shares.size() && inked; ++r)
+        shares[r] = static_cast<double>(blank[r]) / static_cast<double>(inked);
+    return shares;
+}
+
+SeparatorContrast separatorContrast(const BandProfile& profile, const CellRun& cells) {
+    SeparatorContrast result;
+    std::vector<double> shares = blankShares(profile, cells);
+    if (shares.size() < 2) return result;
+    result.lastLine = shares.back() >= shares.front();
+    result.share = std::max(shares.back(), shares.front());
+    std::nth_element(shares.begin(), shares.begin() + static_cast<long>(shares.size() / 2), shares.end());
+    result.contrast = result.share - shares[shares.size() / 2];
+    return result;
+}
+
+double placementAgreement(const BandProfile& profile, const CellRun& cells) {
+    std::unordered_map<int64_t, uint64_t> firsts, lasts;
+    uint64_t inked = 0;
+    forEachInkedCell(profile, cells, [&](int64_t, int64_t, int64_t first, int64_t last) {
+        ++inked;
+        ++firsts[first];
+        ++lasts[last];
+    });
+    if (inked == 0) return 0;
+    const auto most = [](const std::unordered_map<int64_t, uint64_t>& counts) {
+        uint64_t best = 0;
+        for (const auto& entry : counts) best = std::max(best, entry.second);
+        return best;
+    };
+    return static_cast<double>(most(firsts) + most(lasts)) / (2.0 * static_cast<double>(inked));
+}
+
+double periodMatch(const std::vector<uint64_t>& ink, int64_t pitch) {
+    const int64_t n = static_cast<int64_t>(ink.size());
+    if (pitch <= 0 || pitch >= n) return 0;
+    uint64_t smaller = 0, larger = 0;
+    for (int64_t i = 0; i + pitch < n; ++i) {
+        const uint64_t a = ink[static_cast<size_t>(i)], b = ink[static_cast<size_t>(i + pitch)];
+        smaller += std::min(a, b);
+        larger += std::max(a, b);
+    }
+    return larger ? static_cast<double>(smaller) / static_cast<double>(larger) : 0;
+}
+
+RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across) {
+    RuleLines rules;
+    const int64_t n = static_cast<int64_t>(ink.size());
+    if (across < 8) return rules;
+    // Runs of nearly full lines.
+    struct Run {
+        int64_t first, width;
+    };
+    std::vector<Run> runs;
+    for (int64_t i = 0; i < n; ++i) {
+        if (4 * ink[static_cast<size_t>(i)] < 3 * static_cast<uint64_t>(across)) continue;
+        if (!runs.empty() && runs.back().first + runs.back().width == i)
+            ++runs.back().width;
+        else
+            runs.push_back({i, 1});
+    }
+    if (runs.size() < 2) return rules;
+    // The spacing most runs keep, then the longest chain of runs at it.
+    std::unordered_map<int64_t, int> spacings;
+    for (size_t r = 1; r < runs.size(); ++r) ++spacings[runs[r].first - runs[r - 1].first];
+    int64_t pitch = 0;
+    int votes = 0;
+    for (const auto& [spacing, count] : spacings)
+        if (count > votes || (count == votes && spacing < pitch)) pitch = spacing, votes = count;
+    size_t bestFirst = 0, bestCount = 0;
+    for (size_t r = 0; r < runs.size();) {
+        size_t e = r;
+        while (e + 1 < runs.size() && runs[e + 1].first - runs[e].first == pitch &&
+               runs[e + 1].width == runs[r].width)
+            ++e;
+        if (e - r + 1 > bestCount) bestFirst = r, bestCount = e - r + 1;
+        r = e + 1;
+    }
+    const int64_t width = runs[bestFirst].width;
+    if (bestCount < 2 || width > 4 || pitch < width + 2) return rules;
+    rules.found = true;
+    rules.first = runs[bestFirst].first;
+    rules.width = width;
+    rules.pitch = pitch;
+    rules.count = static_cast<int64_t>(bestCount);
+    return rules;
+}
+
+std::vector<int64_t> fillingPitches(int64_t lines, int64_t lastInk, int64_t minPitch, bool padded) {
+    std::vector<int64_t> pitches;
+    for (int64_t p = std::max<int64_t>(minPitch, 2); p <= lines; ++p) {
+        // Up to and with the last ink line; past it only when the sheet's
+        // own end says so.
+        const int64_t cells = padded ? (lastInk + p) / p : lines / p;
+        if (cells > 256) continue;
+        const int64_t end = cells * p;
+        const bool fits = padded ? end <= lines && lines - end < 32 : end == lines;
+        if (fits) pitches.push_back(p);
+    }
+    return pitches;
+}

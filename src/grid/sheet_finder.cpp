@@ -1,0 +1,446 @@
+#include "grid/sheet_finder.h"
+
+#include <algorithm>
+
+#include "sheet/font_sheet.h"
+
+namespace {
+
+int64_t widthOf(const FontSheet& sheet) { return int64_t{sheet.rowStride} * 8; }
+
+// Every line in one band, or only the lines in the windows of `grid`.
+std::vector<int32_t> windowBand(const AxisGrid* grid, int64_t lines) {
+    std::vector<int32_t> band(static_cast<size_t>(lines), 0);
+    if (grid)
+        for (int64_t i = 0; i < lines; ++i) band[static_cast<size_t>(i)] = inGridWindow(i, *grid) ? 0 : -1;
+    return band;
+}
+
+// The band of every line is its cell; lines outside every cell are left out.
+std::vector<int32_t> cellBands(const CellRun& cells, int64_t lines) {
+    std::vector<int32_t> band(static_cast<size_t>(lines), -1);
+    for (int64_t i = 0; i < lines; ++i) {
+        const int64_t k = floorDiv(i - cells.start, cells.pitch);
+        if (k >= 0 && k < cells.count) band[static_cast<size_t>(i)] = static_cast<int32_t>(k);
+    }
+    return band;
+}
+
+CellRun cellsOf(const AxisGrid& grid) { return {grid.start, grid.pitch, grid.count}; }
+
+std::vector<bool> blankOf(const std::vector<uint64_t>& ink) {
+    std::vector<bool> blank(ink.size());
+    for (size_t i = 0; i < ink.size(); ++i) blank[i] = ink[i] == 0;
+    return blank;
+}
+
+// A mark of a pixel or two at either end, far lighter than the glyphs, is
+// left to the report as a stray mark: it must not decide the grid.
+void dropStrays(std::vector<bool>& blank, const std::vector<uint64_t>& ink) {
+    const std::vector<InkRun> runs = findInkRuns(blank);
+    if (runs.size() < 3) return;
+    std::vector<uint64_t> sums;
+    uint64_t total = 0;
+    for (const InkRun& run : runs) {
+        uint64_t sum = 0;
+        for (int64_t i = run.first; i <= run.last; ++i) sum += ink[static_cast<size_t>(i)];
+        sums.push_back(sum);
+        total += sum;
+    }
+    const uint64_t light = std::max<uint64_t>(2, total / runs.size() / 100);
+    const auto clear = [&](size_t r) {
+        for (int64_t i = runs[r].first; i <= runs[r].last; ++i) blank[static_cast<size_t>(i)] = true;
+    };
+    size_t front = 0, back = runs.size() - 1;
+    for (int k = 0; k < 2 && back - front >= 2 && sums[front] <= light; ++k) clear(front++);
+    for (int k = 0; k < 2 && back - front >= 2 && sums[back] <= light; ++k) clear(back--);
+}
+
+// Labels left of the glyph rows, or above the columns, fold in as cells of
+// their own when they fit the windows, or stop the fold at the right pitch.
+// They stand apart: the blank stretch after them is wider, by 3 lines at
+// least, than any between the glyphs. Clears them and returns true.
+bool dropLeadingGroup(std::vector<bool>& blank, int64_t& groupSpan) {
+    const std::vector<InkRun> runs = findInkRuns(blank);
+    if (runs.size() < 6) return false;
+    std::vector<int64_t> after(runs.size(), 0);  // widest gap from run r on
+    for (size_t r = runs.size() - 1; r-- > 0;)
+        after[r] = std::max(after[r + 1], runs[r + 1].first - runs[r].last - 1);
+    const int64_t span = runs.back().last - runs.front().first + 1;
+    for (size_t r = 0; r + 4 < runs.size() && r < 6; ++r) {
+        const int64_t gap = runs[r + 1].first - runs[r].last - 1;
+        if (gap < after[r + 1] + 3 || 4 * (runs[r].last - runs[0].first + 1) > span) continue;
+        for (size_t k = 0; k <= r; ++k)
+            for (int64_t i = runs[k].first; i <= runs[k].last; ++i) blank[static_cast<size_t>(i)] = true;
+        groupSpan = runs[r].last - runs[0].first + 1;
+        return true;
+    }
+    return false;
+}
+
+AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given) {
+    std::vector<bool> blank = blankOf(ink);
+    dropStrays(blank, ink);
+    AxisGrid grid = findAxisGrid(blank, given);
+    int64_t groupSpan = 0;
+    if (given.count > 0 || !dropLeadingGroup(blank, groupSpan)) return grid;
+    AxisGrid apart = findAxisGrid(blank, given);
+    // A title with a line of labels, or labels of up to five digits, span
+    // a few cells; more is glyphs after a blank glyph row.
+    if (!apart.found || apart.inkCells < 4 || 2 * groupSpan > 7 * apart.pitch) return grid;
+    if (!grid.found || apart.pitch == grid.pitch ||
+        (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells))
+        return apart;
+    return grid;
+}
+
+struct Search {
+    const FontSheet& sheet;
+    int64_t width, height;
+    std::vector<uint64_t> rowTotals(const AxisGrid* columns) const {
+        return rowInkByBand(sheet, windowBand(columns, width), 1).total();
+    }
+    std::vector<uint64_t> columnTotals(const AxisGrid* rows) const {
+        return columnInkByBand(sheet, windowBand(rows, height), 1).total();
+    }
+};
+
+// Glyphs that touch their neighbours make one long cell. A single cell
+// both ways, or one more than four pitches of the other direction long,
+// is not taken for a font; nor is a grid whose pitch only the user gave.
+bool weak(const AxisGrid& grid, const AxisGiven& given, const AxisGrid& other) {
+    if (!grid.found || grid.noSeparator) return true;
+    const bool sized = given.pitch > 0 || given.size > 0;
+    return !sized && grid.inkCells == 1 && (other.inkCells <= 1 || grid.size > 4 * other.pitch);
+}
+
+int64_t lastInkOf(const std::vector<uint64_t>& ink) {
+    int64_t last = static_cast<int64_t>(ink.size()) - 1;
+    while (last >= 0 && ink[static_cast<size_t>(last)] == 0) --last;
+    return last;
+}
+
+// Windows that leave out a twentieth of the ink, or few cells, may only fit
+// a few lines that a dense sheet leaves blank by chance.
+// True when the windows leave out more than `share` of the ink.
+bool leavesInk(const AxisGrid& grid, const AxisGiven& given, const std::vector<uint64_t>& ink,
+               double share = 0.05) {
+    if (given.pitch > 0) return false;
+    uint64_t inside = 0, all = 0;
+    for (size_t i = 0; i < ink.size(); ++i) {
+        all += ink[i];
+        if (inGridWindow(static_cast<int64_t>(i), grid)) inside += ink[i];
+    }
+    return static_cast<double>(inside) < (1 - share) * static_cast<double>(all);
+}
+
+// Ink between the windows (not beyond them, as a title or labels are).
+bool leavesInkBetween(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
+    const int64_t end = std::min<int64_t>(grid.start + (grid.count - 1) * grid.pitch + grid.size,
+                                          static_cast<int64_t>(ink.size()));
+    for (int64_t i = std::max<int64_t>(grid.start, 0); i < end; ++i)
+        if (ink[static_cast<size_t>(i)] > 0 && !inGridWindow(i, grid)) return true;
+    return false;
+}
+
+bool doubtful(const AxisGrid& grid, const AxisGiven& given, const std::vector<uint64_t>& ink) {
+    return given.pitch <= 0 &&
+           (leavesInk(grid, given, ink) || leavesInkBetween(grid, ink) || grid.inkCells < 8);
+}
+
+// Pitches of cells that fill the lines from the first one, as a dense
+// sheet's do, within what the user gave.
+std::vector<int64_t> densePitches(int64_t lines, int64_t lastInk, bool padded, const AxisGiven& given) {
+    if (given.pitch > 0) return {given.pitch};
+    std::vector<int64_t> pitches;
+    for (int64_t p : fillingPitches(lines, lastInk, 3, padded)) {
+        const int64_t cells = padded ? (lastInk + p) / p : lines / p;
+        if (cells < 2 || p > 128) continue;
+        if (given.size > 0 && (p < given.size || p > given.size + 1)) continue;
+        if (given.count > 0 && cells != given.count) continue;
+        pitches.push_back(p);
+    }
+    return pitches;
+}
+
+int64_t denseCount(int64_t lines, int64_t lastInk, bool padded, int64_t pitch, const AxisGiven& given) {
+    if (given.count > 0) return given.count;
+    return padded ? (lastInk + pitch) / pitch : lines / pitch;
+}
+
+
+AxisGrid denseGrid(int64_t pitch, int64_t count, const SeparatorContrast& separator, const AxisGiven& given) {
+    AxisGrid grid;
+    grid.found = true;
+    grid.start = 0;
+    grid.pitch = pitch;
+    grid.size = given.size > 0 ? given.size : pitch;
+    grid.count = count;
+    grid.inkCells = count;
+    grid.wholeCells = true;
+    grid.separatorShare = separator.share;
+    grid.separatorLast = separator.lastLine;
+    return grid;
+}
+
+// The cells of a dense sheet: for each pair of candidate pitches, how much
+// more often the cells' separating line is blank than their other lines,
+// each direction measured within the cells of the other. A pitch counts
+// when that contrast is near the best of its direction; the smallest such
+// pair wins, since two cells taken as one keep the separating line. Fixed
+// directions (not weak) keep their one grid; returns false when no pair
+// stands out.
+bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGiven& columnGiven,
+               bool padded, const std::vector<uint64_t>& rowInk,
+               const std::vector<uint64_t>& columnInk, bool rowsWeak, bool columnsWeak,
+               AxisGrid& rows, AxisGrid& columns) {
+    const int64_t width = widthOf(sheet), height = sheet.height;
+    const int64_t lastRow = lastInkOf(rowInk), lastColumn = lastInkOf(columnInk);
+    std::vector<CellRun> rowCells, columnCells;
+    if (rowsWeak)
+        for (int64_t p : densePitches(height, lastRow, false, rowGiven))
+            rowCells.push_back({0, p, denseCount(height, lastRow, false, p, rowGiven)});
+    else
+        rowCells.push_back(cellsOf(rows));
+    if (columnsWeak)
+        for (int64_t p : densePitches(width, lastColumn, padded, columnGiven))
+            columnCells.push_back({0, p, denseCount(width, lastColumn, padded, p, columnGiven)});
+    else
+        columnCells.push_back(cellsOf(columns));
+    if (rowCells.empty() || columnCells.empty()) return false;
+    const size_t nr = rowCells.size(), nc = columnCells.size();
+    std::vector<SeparatorContrast> rowSeparator(nr * nc), columnSeparator(nr * nc);
+    for (size_t j = 0; j < nr; ++j) {
+        const BandProfile profile = columnInkByBand(sheet, cellBands(rowCells[j], height), rowCells[j].count);
+        for (size_t i = 0; i < nc; ++i) columnSeparator[j * nc + i] = separatorContrast(profile, columnCells[i]);
+    }
+    for (size_t i = 0; i < nc; ++i) {
+        const BandProfile profile = rowInkByBand(sheet, cellBands(columnCells[i], width), columnCells[i].count);
+        for (size_t j = 0; j < nr; ++j) rowSeparator[j * nc + i] = separatorContrast(profile, rowCells[j]);
+    }
+    constexpr double kNear = 0.6, kLeast = 0.1;
+    for (size_t i = 0; i < nc; ++i) {
+        for (size_t j = 0; j < nr; ++j) {
+            const size_t at = j * nc + i;
+            double bestColumn = 0, bestRow = 0;
+            for (size_t k = 0; k < nc; ++k) bestColumn = std::max(bestColumn, columnSeparator[j * nc + k].contrast);
+            for (size_t k = 0; k < nr; ++k) bestRow = std::max(bestRow, rowSeparator[k * nc + i].contrast);
+            const double c = columnSeparator[at].contrast, r = rowSeparator[at].contrast;
+            const bool columnOk = !columnsWeak || (c >= kLeast && c >= kNear * bestColumn);
+            const bool rowOk = !rowsWeak || (r >= kLeast && r >= kNear * bestRow);
+            if (!columnOk || !rowOk) continue;
+            if (columnsWeak)
+                columns = denseGrid(columnCells[i].pitch, columnCells[i].count, columnSeparator[at], columnGiven);
+            if (rowsWeak)
+                rows = denseGrid(rowCells[j].pitch, rowCells[j].count, rowSeparator[at], rowGiven);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Ink lines of `ink` that lie in a window of `grid`.
+int64_t coveredLines(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
+    int64_t covered = 0;
+    for (size_t i = 0; i < ink.size(); ++i) covered += ink[i] > 0 && inGridWindow(static_cast<int64_t>(i), grid);
+    return covered;
+}
+
+// The pitch one line shorter or longer often holds the same ink when the
+// cells are few. The glyphs sit alike in their cells only at the right one.
+// Returns the other pitch when the two are too close to call.
+AxisGrid settlePitch(const AxisGrid& found, const std::vector<uint64_t>& ink, const AxisGiven& given,
+                     const BandProfile& byCell, AxisGrid& runnerUp, double& bestAgreement,
+                     double& runnerUpAgreement) {
+    runnerUp = AxisGrid{};
+    bestAgreement = runnerUpAgreement = 0;
+    if (!found.found || found.wholeCells || found.inkCells < 2 || found.pitch < 3) return found;
+    const int64_t covered = coveredLines(ink, found);
+    std::vector<AxisGrid> candidates{found};
+    for (int64_t delta : {-1, 1}) {
+        AxisGiven other = given;
+        other.pitch = found.pitch + delta;
+        std::vector<bool> blank = blankOf(ink);
+        dropStrays(blank, ink);
+        AxisGrid grid = findAxisGrid(blank, other);
+        if (grid.found && !grid.noSeparator && grid.start >= 0 && grid.inkCells == found.inkCells &&
+            grid.count == found.count && coveredLines(ink, grid) == covered)
+            candidates.push_back(grid);
+    }
+    if (candidates.size() == 1) return found;
+    std::vector<double> agreement;
+    for (const AxisGrid& grid : candidates) agreement.push_back(placementAgreement(byCell, cellsOf(grid)));
+    size_t best = 0;
+    for (size_t k = 1; k < candidates.size(); ++k)
+        if (agreement[k] > agreement[best]) best = k;
+    size_t second = best == 0 ? 1 : 0;
+    for (size_t k = 0; k < candidates.size(); ++k)
+        if (k != best && agreement[k] > agreement[second]) second = k;
+    bestAgreement = agreement[best];
+    if (agreement[best] - agreement[second] < kTieMargin) {
+        runnerUp = candidates[second];
+        runnerUpAgreement = agreement[second];
+    }
+    // A given pitch stays; the caller names it as what decided.
+    return given.pitch > 0 ? found : candidates[best];
+}
+
+// Leading blank cells are cells, not margin, when the grid continued to the
+// sheet's edges fills it exactly.
+void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given) {
+    if (!grid.found || grid.wholeCells || lines <= 0 || given.count > 0) return;
+    const int64_t p = grid.pitch;
+    if (p <= 0 || lines % p != 0 || grid.start < p) return;
+    const int64_t phase = grid.start % p;
+    if (phase + grid.size > p) return;
+    if (grid.start + (grid.count - 1) * p + (p - phase) != lines) return;
+    grid.leadingBlankCells = grid.start / p;
+    grid.count += grid.leadingBlankCells;
+    grid.start = phase;
+}
+
+AxisGrid scaledUp(AxisGrid grid, int64_t scale, int64_t phase) {
+    if (!grid.found) return grid;
+    grid.start = phase + grid.start * scale;
+    grid.size *= scale;
+    grid.pitch *= scale;
+    return grid;
+}
+
+RuleLines scaledUp(RuleLines rules, int64_t scale, int64_t phase) {
+    if (!rules.found) return rules;
+    rules.first = phase + rules.first * scale;
+    rules.width *= scale;
+    rules.pitch *= scale;
+    return rules;
+}
+
+int64_t spanOf(const std::vector<uint64_t>& ink) {
+    int64_t first = 0;
+    while (first < static_cast<int64_t>(ink.size()) && ink[static_cast<size_t>(first)] == 0) ++first;
+    return std::max<int64_t>(lastInkOf(ink) - first + 1, 0);
+}
+
+}  // namespace
+
+SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
+                        const AxisGiven& columnGiven, int64_t width) {
+    SheetGrid result;
+    const AxisGiven none{};
+    const bool anyGiven = rowGiven.size || rowGiven.pitch || rowGiven.count || columnGiven.size ||
+                          columnGiven.pitch || columnGiven.count;
+    // A sheet drawn at a scale is searched at its own size.
+    if (!anyGiven) {
+        const DrawnScale scale = drawnScale(sheet);
+        if (scale.scaled()) {
+            const FontSheet small = shrunk(sheet, scale);
+            const int64_t smallWidth = width > 0 ? (width - scale.phaseX + scale.scaleX - 1) / scale.scaleX : 0;
+            SheetGrid grid = findSheetGrid(small, none, none, smallWidth);
+            grid.rows = scaledUp(grid.rows, scale.scaleY, scale.phaseY);
+            grid.columns = scaledUp(grid.columns, scale.scaleX, scale.phaseX);
+            grid.ruleRows = scaledUp(grid.ruleRows, scale.scaleY, scale.phaseY);
+            grid.ruleColumns = scaledUp(grid.ruleColumns, scale.scaleX, scale.phaseX);
+            if (grid.tie.found)
+                grid.tie.other = grid.tie.rows ? scaledUp(grid.tie.other, scale.scaleY, scale.phaseY)
+                                               : scaledUp(grid.tie.other, scale.scaleX, scale.phaseX);
+            grid.scale = scale;
+            return grid;
+        }
+    }
+
+    // Rule lines in the ink colour are not glyphs: the cells are what lies
+    // between them.
+    const std::vector<uint64_t> allRowInk = rowInk(sheet), allColumnInk = columnInk(sheet);
+    result.ruleRows = findRuleLines(allRowInk, spanOf(allColumnInk));
+    result.ruleColumns = findRuleLines(allColumnInk, spanOf(allRowInk));
+    FontSheet cleaned;
+    const FontSheet* searched = &sheet;
+    if (result.ruleRows.found || result.ruleColumns.found) {
+        cleaned = sheet;
+        clearRules(cleaned, result.ruleRows, result.ruleColumns);
+        searched = &cleaned;
+    }
+    const Search search{*searched, widthOf(*searched), searched->height};
+
+    // Lines blank across the sheet, each direction measured again inside
+    // the windows of the other (a title or a mark can hide them).
+    AxisGrid rows = fold(search.rowTotals(nullptr), rowGiven);
+    AxisGrid columns;
+    if (rows.found) {
+        columns = fold(search.columnTotals(&rows), columnGiven);
+        if (columns.found) rows = fold(search.rowTotals(&columns), rowGiven);
+    } else {
+        columns = fold(search.columnTotals(nullptr), columnGiven);
+        if (columns.found) {
+            rows = fold(search.rowTotals(&columns), rowGiven);
+            if (rows.found) columns = fold(search.columnTotals(&rows), columnGiven);
+        }
+    }
+
+    // No such lines: the cells of a dense sheet fill it.
+    const std::vector<uint64_t> ri = search.rowTotals(nullptr), ci = search.columnTotals(nullptr);
+    const bool rowsWeak = weak(rows, rowGiven, columns);
+    const bool columnsWeak = weak(columns, columnGiven, rows);
+    if (rowsWeak || columnsWeak || doubtful(rows, rowGiven, ri) || doubtful(columns, columnGiven, ci)) {
+        // Whole cells that fill the sheet, with a clear separating line,
+        // win over a doubtful fold of the same pitch or of half as many cells.
+        const auto better = [](const AxisGrid& dense, const AxisGrid& folded, const AxisGiven& given,
+                               const std::vector<uint64_t>& ink) {
+            return given.pitch <= 0 &&
+                   (leavesInk(folded, given, ink, 0.25) ||
+                    (dense.pitch == folded.pitch && leavesInkBetween(folded, ink)) ||
+                    (dense.count >= 2 * folded.inkCells && dense.pitch * 2 <= folded.pitch));
+        };
+        AxisGrid denseRows = rows, denseColumns = columns;
+        const bool joint = findDense(*searched, rowGiven, columnGiven, width == 0, ri, ci, true, true,
+                                     denseRows, denseColumns);
+        const bool rowsDense = rowsWeak || (joint && doubtful(rows, rowGiven, ri) && better(denseRows, rows, rowGiven, ri));
+        const bool columnsDense =
+            columnsWeak || (joint && doubtful(columns, columnGiven, ci) && better(denseColumns, columns, columnGiven, ci));
+        if (joint && rowsDense && columnsDense) {
+            rows = denseRows;
+            columns = denseColumns;
+        } else if (rowsDense || columnsDense) {
+            findDense(*searched, rowGiven, columnGiven, width == 0, ri, ci, rowsDense, columnsDense, rows,
+                      columns);
+        }
+    }
+
+    // A pitch one line off, told by where the glyphs sit in their cells.
+    if (rows.found && columns.found) {
+        double agreement = 0, otherAgreement = 0;
+        AxisGrid other;
+        if (!rows.wholeCells) {
+            const BandProfile byCell =
+                rowInkByBand(*searched, cellBands(cellsOf(columns), search.width), columns.count);
+            rows = settlePitch(rows, search.rowTotals(&columns), rowGiven, byCell, other, agreement,
+                               otherAgreement);
+            if (other.found) {
+                if (rowGiven.pitch > 0)
+                    result.rowPitchDecided = other.pitch;
+                else
+                    result.tie = {true, true, other, agreement, otherAgreement};
+            }
+        }
+        if (!columns.wholeCells && !result.tie.found) {
+            const BandProfile byCell =
+                columnInkByBand(*searched, cellBands(cellsOf(rows), search.height), rows.count);
+            columns = settlePitch(columns, search.columnTotals(&rows), columnGiven, byCell, other,
+                                  agreement, otherAgreement);
+            if (other.found) {
+                if (columnGiven.pitch > 0)
+                    result.columnPitchDecided = other.pitch;
+                else
+                    result.tie = {true, false, other, agreement, otherAgreement};
+            }
+        }
+    }
+
+    fillToEdges(rows, sheet.height, rowGiven);
+    fillToEdges(columns, width, columnGiven);
+    if (result.tie.found) fillToEdges(result.tie.other, result.tie.rows ? sheet.height : width,
+                                      result.tie.rows ? rowGiven : columnGiven);
+    result.rows = rows;
+    result.columns = columns;
+    return result;
+}
