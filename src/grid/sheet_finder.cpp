@@ -78,7 +78,10 @@ bool dropLeadingGroup(std::vector<bool>& blank, int64_t& groupSpan) {
     return false;
 }
 
-AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given) {
+// `columns`: a whole column of blank glyphs is rare, a row of them is not
+// (code points left empty), so a group of rows set apart by one is only
+// labels when they widened the windows.
+AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given, bool columns) {
     std::vector<bool> blank = blankOf(ink);
     dropStrays(blank, ink);
     AxisGrid grid = findAxisGrid(blank, given);
@@ -88,7 +91,7 @@ AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given) {
     // A title with a line of labels, or labels of up to five digits, span
     // a few cells; more is glyphs after a blank glyph row.
     if (!apart.found || apart.inkCells < 4 || 2 * groupSpan > 7 * apart.pitch) return grid;
-    if (!grid.found || apart.pitch == grid.pitch ||
+    if (!grid.found || (apart.pitch == grid.pitch && (columns || apart.size < grid.size)) ||
         (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells))
         return apart;
     return grid;
@@ -364,16 +367,16 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
 
     // Lines blank across the sheet, each direction measured again inside
     // the windows of the other (a title or a mark can hide them).
-    AxisGrid rows = fold(search.rowTotals(nullptr), rowGiven);
+    AxisGrid rows = fold(search.rowTotals(nullptr), rowGiven, false);
     AxisGrid columns;
     if (rows.found) {
-        columns = fold(search.columnTotals(&rows), columnGiven);
-        if (columns.found) rows = fold(search.rowTotals(&columns), rowGiven);
+        columns = fold(search.columnTotals(&rows), columnGiven, true);
+        if (columns.found) rows = fold(search.rowTotals(&columns), rowGiven, false);
     } else {
-        columns = fold(search.columnTotals(nullptr), columnGiven);
+        columns = fold(search.columnTotals(nullptr), columnGiven, true);
         if (columns.found) {
-            rows = fold(search.rowTotals(&columns), rowGiven);
-            if (rows.found) columns = fold(search.columnTotals(&rows), columnGiven);
+            rows = fold(search.rowTotals(&columns), rowGiven, false);
+            if (rows.found) columns = fold(search.columnTotals(&rows), columnGiven, true);
         }
     }
 
@@ -384,9 +387,20 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     if (rowsWeak || columnsWeak || doubtful(rows, rowGiven, ri) || doubtful(columns, columnGiven, ci)) {
         // Whole cells that fill the sheet, with a clear separating line,
         // win over a doubtful fold of the same pitch or of half as many cells.
-        const auto better = [](const AxisGrid& dense, const AxisGrid& folded, const AxisGiven& given,
-                               const std::vector<uint64_t>& ink) {
-            return given.pitch <= 0 &&
+        // Every line of whole cells holds ink: a spaced sheet cut at half
+        // its pitch has every other line of cells blank.
+        const auto everyLineInked = [](const AxisGrid& dense, const std::vector<uint64_t>& ink) {
+            for (int64_t k = 0; k < dense.count; ++k) {
+                bool any = false;
+                for (int64_t i = k * dense.pitch; i < (k + 1) * dense.pitch && !any; ++i)
+                    any = i < static_cast<int64_t>(ink.size()) && ink[static_cast<size_t>(i)] > 0;
+                if (!any) return false;
+            }
+            return true;
+        };
+        const auto better = [&](const AxisGrid& dense, const AxisGrid& folded, const AxisGiven& given,
+                                const std::vector<uint64_t>& ink) {
+            return given.pitch <= 0 && everyLineInked(dense, ink) &&
                    (leavesInk(folded, given, ink, 0.25) ||
                     (dense.pitch == folded.pitch && leavesInkBetween(folded, ink)) ||
                     (dense.count >= 2 * folded.inkCells && dense.pitch * 2 <= folded.pitch));
