@@ -138,14 +138,17 @@ RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across) {
     int votes = 0;
     for (const auto& [spacing, count] : spacings)
         if (count > votes || (count == votes && spacing < pitch)) pitch = spacing, votes = count;
+    // A glyph that runs along a rule (a box-drawing line) widens that run;
+    // the rule still lies at its place in it.
     size_t bestFirst = 0, bestCount = 0;
-    for (size_t r = 0; r < runs.size();) {
-        size_t e = r;
-        while (e + 1 < runs.size() && runs[e + 1].first - runs[e].first == pitch &&
-               runs[e + 1].width == runs[r].width)
-            ++e;
-        if (e - r + 1 > bestCount) bestFirst = r, bestCount = e - r + 1;
-        r = e + 1;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        size_t count = 1;
+        for (size_t e = r + 1; e < runs.size(); ++e) {
+            const int64_t expected = runs[r].first + static_cast<int64_t>(count) * pitch;
+            if (runs[e].first > expected) break;
+            if (runs[e].first + runs[e].width > expected) ++count;
+        }
+        if (count > bestCount) bestFirst = r, bestCount = count;
     }
     const int64_t width = runs[bestFirst].width;
     if (bestCount < 2 || width > 4 || pitch < width + 2) return rules;

@@ -13,9 +13,9 @@ namespace {
 
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;
 
-enum Colour : uint8_t { kPaper, kInk, kBlankCell, kOutline, kLostInk };
+enum Colour : uint8_t { kPaper, kInk, kBlankCell, kOutline, kLostInk, kRule };
 const png_color kPalette[] = {
-    {255, 255, 255}, {0, 0, 0}, {200, 200, 200}, {40, 110, 230}, {230, 0, 0}};
+    {255, 255, 255}, {0, 0, 0}, {200, 200, 200}, {40, 110, 230}, {230, 0, 0}, {0, 160, 80}};
 
 struct Canvas {
     int64_t width, height;
@@ -94,10 +94,10 @@ bool writePicture(const std::string& path, const FontSheet& sheet, const WindowP
             }
         }
     }
-    // Ink on top of everything.
+    // Ink on top of everything; grid lines in a colour of their own.
     for (int64_t y = 0; y < height; ++y) {
         forEachInk(sheet, y, [&](int64_t x) {
-            const uint8_t colour = plan.isLost(x, y) ? kLostInk : kInk;
+            const uint8_t colour = plan.isRule(x, y) ? kRule : plan.isLost(x, y) ? kLostInk : kInk;
             fill(x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, colour);
         });
     }

@@ -17,8 +17,11 @@ int64_t clampRow(int64_t y, int64_t height) { return std::clamp<int64_t>(y, 0, h
 }  // namespace
 
 WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t gridTop,
-                       int64_t gridLeft, const AxisGrid& rows, const AxisGrid& columns) {
+                       int64_t gridLeft, const AxisGrid& rows, const AxisGrid& columns,
+                       const RuleLines& ruleRows, const RuleLines& ruleColumns) {
     WindowPlan plan;
+    plan.ruleRows = ruleRows;
+    plan.ruleColumns = ruleColumns;
     const int64_t height = sheet.height;
     const int64_t width = int64_t{sheet.rowStride} * 8;
     const uint64_t rowCount = static_cast<uint64_t>(int64_t{grid.numRows});
@@ -111,6 +114,7 @@ WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t 
     std::map<std::pair<int64_t, int64_t>, LostInk> lost;
     for (int64_t y = 0; y < height; ++y) {
         forEachInk(sheet, y, [&](int64_t x) {
+            if (plan.isRule(x, y)) ++plan.rulePixels;
             if (!plan.isLost(x, y)) return;
             ++plan.lostPixels;
             const int64_t r = rows.pitch > 0 ? floorDiv(y - rows.start, rows.pitch) : 0;

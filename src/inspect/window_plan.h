@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "grid/cell_signals.h"
 #include "grid/grid_finder.h"
 
 class FontSheet;
@@ -52,7 +53,12 @@ struct WindowPlan {
     std::vector<int64_t> windowOfColumn;
     std::vector<uint8_t> cellInk;  // per glyph row and column: the window holds ink
     std::vector<uint64_t> writtenInRow;
+    // Grid lines in the ink colour: neither glyphs nor lost.
+    RuleLines ruleRows, ruleColumns;
+    uint64_t rulePixels = 0;
+    bool isRule(int64_t x, int64_t y) const { return ruleRows.isRule(y) || ruleColumns.isRule(x); }
     bool isLost(int64_t x, int64_t y) const {
+        if (isRule(x, y)) return false;
         const int64_t w = windowOfColumn[static_cast<size_t>(x)];
         return w < 0 || static_cast<uint64_t>(w) >= writtenInRow[static_cast<size_t>(y)];
     }
@@ -62,4 +68,5 @@ struct WindowPlan {
 // values are given: the first row and column with ink. `rows` and `columns`
 // name the cells of lost ink.
 WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t gridTop,
-                       int64_t gridLeft, const AxisGrid& rows, const AxisGrid& columns);
+                       int64_t gridLeft, const AxisGrid& rows, const AxisGrid& columns,
+                       const RuleLines& ruleRows = {}, const RuleLines& ruleColumns = {});
