@@ -117,7 +117,7 @@ double periodMatch(const std::vector<uint64_t>& ink, int64_t pitch) {
 RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across) {
     RuleLines rules;
     const int64_t n = static_cast<int64_t>(ink.size());
-    if (across < 8) return rules;
+    if (across < 16) return rules;
     // Runs of nearly full lines.
     struct Run {
         int64_t first, width;
@@ -152,6 +152,12 @@ RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across) {
     }
     const int64_t width = runs[bestFirst].width;
     if (bestCount < 2 || width > 4 || pitch < width + 2) return rules;
+    // Between rules lie glyphs: lines far lighter than a rule on average.
+    uint64_t between = 0, lines = 0;
+    for (int64_t k = 0; k + 1 < static_cast<int64_t>(bestCount); ++k)
+        for (int64_t i = runs[bestFirst].first + k * pitch + width; i < runs[bestFirst].first + (k + 1) * pitch; ++i)
+            between += ink[static_cast<size_t>(i)], ++lines;
+    if (lines == 0 || 2 * between > static_cast<uint64_t>(across) * lines) return rules;
     rules.found = true;
     rules.first = runs[bestFirst].first;
     rules.width = width;
