@@ -270,4 +270,27 @@ TEST(Inspect, ReadmeShowsTheReportOfTheExampleSheet) {
     EXPECT_EQ(r.out, shown);
 }
 
+// The picture the README shows is kept in docs/; the build must still draw
+// it pixel for pixel.
+std::vector<uint8_t> pngPixels(const std::string& path, png_image& image) {
+    image = png_image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+    return rgb;
+}
+
+TEST(Inspect, ReadmePictureIsWhatTheBuildDraws) {
+    png_image shown, drawn;
+    const std::vector<uint8_t> a = pngPixels(RUNEPLATE_SOURCE_DIR "/docs/margin-grid.png", shown);
+    const std::vector<uint8_t> b = pngPixels(RUNEPLATE_BUILD_DIR "/examples/margin-grid.png", drawn);
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(shown.width, drawn.width);
+    EXPECT_EQ(shown.height, drawn.height);
+    EXPECT_TRUE(a == b);
+}
+
 }  // namespace
