@@ -1,6 +1,7 @@
 #include "prepare/sheet_room.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -42,7 +43,13 @@ int64_t fit(const RowNeeds& n, int64_t rows) {
 
 RowRoom rowRoom(const RowNeeds& n) {
     RowRoom room{n.height, n.pitch, n.count, true};
-    if (n.pitch <= 0 || n.count <= 0 || n.glyphHeight <= 0 || n.height <= 0) return room;
+    if (n.pitch <= 0 || n.glyphHeight <= 0 || n.height <= 0) {
+        room.quiet = false;
+        if (!hasBlankRow(n, room.height)) ++room.height;
+        return room;
+    }
+    // A count of 0 or less takes every glyph row down to the bottom.
+    const int64_t count = n.count > 0 ? n.count : INT64_MAX;
     if (n.count == 1 && !n.pitchGiven) {
         // One glyph row: its pitch is free, so it reaches the bottom.
         room.height = std::max(n.height, readHeight(n, n.pitch, 1));
@@ -53,7 +60,7 @@ RowRoom rowRoom(const RowNeeds& n) {
     // The glyph rows that hold the ink, as far as the count goes.
     const int64_t windowTop = n.firstInk + n.offset;
     const int64_t inkRows = std::max<int64_t>(1, (n.lastInk - windowTop) / n.pitch + 1);
-    const int64_t rows = std::min(n.count, inkRows);
+    const int64_t rows = std::min(count, inkRows);
     if (const int64_t height = fit(n, rows)) {
         room.height = height;
         return room;
@@ -68,7 +75,7 @@ RowRoom rowRoom(const RowNeeds& n) {
         }
     }
     room.quiet = false;
-    room.height = std::max(n.height, readHeight(n, n.pitch, n.count));
+    room.height = std::max(n.height, readHeight(n, n.pitch, rows));
     if (!hasBlankRow(n, room.height)) ++room.height;
     return room;
 }

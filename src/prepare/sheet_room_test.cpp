@@ -75,6 +75,17 @@ TEST(RowRoom, KeepsGivenValues) {
     room = rowRoom(n);
     EXPECT_EQ(room.pitch, 9);
     EXPECT_EQ(room.height, 11);  // rows 11-19 are paper and go
+
+    // A given count of -1 (every glyph row down to the bottom) on a sheet of
+    // one inked row: still a blank row for the converter, which reads it as
+    // one more glyph row, so no height is quiet.
+    n = RowNeeds{};
+    n.height = 1, n.firstInk = 0, n.lastInk = 0, n.glyphHeight = 1, n.pitch = 1, n.count = -1;
+    n.countGiven = true;
+    room = rowRoom(n);
+    EXPECT_EQ(room.height, 2);
+    EXPECT_EQ(room.count, -1);
+    EXPECT_FALSE(room.quiet);
 }
 
 TEST(PreparedWidth, PadsToAMultipleOf32WithABlankColumn) {
