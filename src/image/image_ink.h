@@ -6,8 +6,7 @@
 
 #include "sheet/mono_bitmap.h"
 
-// An image as a user published it (PNG, BMP of any depth, GIF, PNM, TGA,
-// JPEG), turned into one-bit ink.
+// An image as a user published it (PNG, BMP of any depth, GIF, TGA, JPEG), turned into one-bit ink.
 struct ImageInk {
     int64_t width = 0, height = 0;  // the image as drawn
     // Ink is a set bit. Rows are stored bottom row first, leftmost pixel in

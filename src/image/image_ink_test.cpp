@@ -196,6 +196,11 @@ TEST(ImageInk, DamagedAndUnknownFilesGiveTheDecodersReasonOnOneLine) {
     ascii.erase(ascii.begin() + 4);  // "\r\n" made "\n"
     EXPECT_EQ(failure("ascii.png", ascii), "cannot read ascii.png: PNG file corrupted by ASCII conversion");
 
+    // stb_image's PNM reader overflows an int on a long number in the header
+    // (undefined behaviour); PNM is not among the formats we let it read.
+    const std::string pgm = "P5 3 5555555555555555555555";
+    EXPECT_EQ(failure("huge.pgm", Bytes(pgm.begin(), pgm.end())), "cannot read huge.pgm: unknown image type");
+
     const std::string hello = "hello";
     EXPECT_EQ(failure("hello.txt", Bytes(hello.begin(), hello.end())), "cannot read hello.txt: unknown image type");
     EXPECT_EQ(failure("empty.bmp", Bytes()), "cannot read empty.bmp: unknown image type");
