@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -110,9 +111,11 @@ std::string decodeWith(png_structp png, PngInput& in, InkPlane& plane) {
             std::vector<png_byte> row(rowBytes);
             if (!readRows(png, row.data(), layout.height, &plane)) return in.message;
         } else {
-            std::vector<png_byte> image(rowBytes * layout.height);
+            // Left unset: the passes write every pixel, and pages are only
+            // taken as the decoding reaches them, not up front.
+            std::unique_ptr<png_byte[]> image(new png_byte[rowBytes * layout.height]);
             std::vector<png_bytep> rows(layout.height);
-            for (png_uint_32 y = 0; y < layout.height; ++y) rows[y] = image.data() + y * rowBytes;
+            for (png_uint_32 y = 0; y < layout.height; ++y) rows[y] = image.get() + y * rowBytes;
             if (!readImage(png, rows.data())) return in.message;
             for (png_uint_32 y = 0; y < layout.height; ++y) plane.addRow(rows[y]);
         }

@@ -20,6 +20,7 @@ int readInto(void* user, char* into, int n) {
     auto* in = static_cast<MemoryReader*>(user);
     const size_t left = in->size - in->pos;
     const size_t got = static_cast<size_t>(n) < left ? static_cast<size_t>(n) : left;
+    if (got == 0) return 0;  // an empty input has no bytes, maybe no pointer
     std::memcpy(into, in->data + in->pos, got);
     in->pos += got;
     return static_cast<int>(got);
