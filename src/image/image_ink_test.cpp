@@ -231,6 +231,10 @@ TEST(ImageInk, AnImageWhoseStoreWouldNotFitIsRefusedBeforeDecoding) {
     const Bytes huge = pngw::headerOnly(200000, 200000);
     ASSERT_FALSE(huge.empty());
     EXPECT_EQ(failure("huge.png", huge), "Illegal file format. Image too large.");
+    // 100,000 x 100,000: a one-bit store of 1.25e9 bytes would fit, but ten
+    // billion pixels are refused just the same, before any is decoded.
+    EXPECT_EQ(failure("huge.png", pngw::headerOnly(100000, 100000)),
+              "Illegal file format. Image too large.");
 
     // The same through stb_image: a 24-bit BMP header declaring the size.
     Bytes hugeBmp = bmp::colourFile(Bytes(4 * 1, 0), 1, 1, 24, false);

@@ -6,7 +6,11 @@ bool storeFits(int64_t width, int64_t height, uint64_t maxPixelStore) {
     if (width < 0 || height < 0) return false;
     // At most 2^28 bytes a row times 2^31 rows: no overflow in 64 bits.
     const uint64_t store = static_cast<uint64_t>(oneBitRowStride(width)) * static_cast<uint64_t>(height);
-    return store <= maxPixelStore;
+    // Every pixel of an image is decoded and counted before it is a bit, so a
+    // file that declares billions of them (100,000 x 100,000, in a few bytes)
+    // is refused at once, as a sheet too large.
+    const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    return store <= maxPixelStore && pixels <= kMaxImagePixels;
 }
 
 uint64_t packDark(const uint8_t* rgba, int64_t width, uint8_t* bits) {

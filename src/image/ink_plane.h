@@ -21,9 +21,13 @@ inline bool isOpaque(uint8_t alpha) { return alpha >= 128; }
 // Bytes of one stored row of a one-bit sheet `width` pixels wide.
 inline int64_t oneBitRowStride(int64_t width) { return (width + 31) / 32 * 4; }
 
+// The most pixels an image may have, whatever its one-bit store.
+constexpr uint64_t kMaxImagePixels = (uint64_t{1} << 32) - 1;
+
 // Whether the one-bit store of a width x height image stays within
-// `maxPixelStore`, as the converter's loader demands. Both sizes are at most
-// 2^31 - 1 (PNG and BMP declare them in 32 bits).
+// `maxPixelStore`, as the converter's loader demands, and the image holds
+// at most kMaxImagePixels. Both sizes are at most 2^31 - 1 (PNG and BMP
+// declare them in 32 bits).
 bool storeFits(int64_t width, int64_t height, uint64_t maxPixelStore);
 
 // Sets the bits of `bits` (leftmost pixel in the MSB) where the RGBA pixel is

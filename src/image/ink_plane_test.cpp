@@ -74,10 +74,13 @@ TEST(InkRules, TheOneBitStoreMustFitTheLimit) {
         {33, 1, 8, true},
         {11, 7, 28, true},
         {11, 7, 27, false},
-        {65536, 65536, (uint64_t{1} << 32) - 1, true},
+        {65536, 65535, (uint64_t{1} << 32) - 1, true},
+        {65536, 65536, (uint64_t{1} << 32) - 1, false},  // 2^32 pixels, a store of 2^29
+        {100000, 100000, (uint64_t{1} << 32) - 1, false},  // a store of 1.25e9 fits; 1e10 pixels do not
         {200000, 200000, (uint64_t{1} << 32) - 1, false},
         {1, 0x7FFFFFFF, (uint64_t{1} << 32) - 1, false},
-        {0x7FFFFFFF, 0x7FFFFFFF, ~uint64_t{0} >> 1, true},
+        {0x7FFFFFFF, 1, ~uint64_t{0} >> 1, true},
+        {0x7FFFFFFF, 0x7FFFFFFF, ~uint64_t{0} >> 1, false},  // no overflow: 2^62 pixels
         {-32, 1, 1000, false},
     };
     for (const Case& c : cases)
