@@ -194,10 +194,13 @@ AxisGrid denseGrid(int64_t pitch, int64_t count, const SeparatorContrast& separa
 // directions (not weak) keep their one grid; returns false when no pair
 // stands out.
 bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGiven& columnGiven,
-               bool padded, const std::vector<uint64_t>& rowInk,
+               int64_t drawnWidth, const std::vector<uint64_t>& rowInk,
                const std::vector<uint64_t>& columnInk, bool rowsWeak, bool columnsWeak,
                AxisGrid& rows, AxisGrid& columns) {
-    const int64_t width = widthOf(sheet), height = sheet.height;
+    // Without the width as drawn (a sheet padded to 32 pixels), the cells
+    // may end up to 31 blank columns short of the edge.
+    const bool padded = drawnWidth <= 0;
+    const int64_t width = padded ? widthOf(sheet) : drawnWidth, height = sheet.height;
     const int64_t lastRow = lastInkOf(rowInk), lastColumn = lastInkOf(columnInk);
     std::vector<CellRun> rowCells, columnCells;
     if (rowsWeak)
@@ -218,7 +221,7 @@ bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGive
         for (size_t i = 0; i < nc; ++i) columnSeparator[j * nc + i] = separatorContrast(profile, columnCells[i]);
     }
     for (size_t i = 0; i < nc; ++i) {
-        const BandProfile profile = rowInkByBand(sheet, cellBands(columnCells[i], width), columnCells[i].count);
+        const BandProfile profile = rowInkByBand(sheet, cellBands(columnCells[i], widthOf(sheet)), columnCells[i].count);
         for (size_t j = 0; j < nr; ++j) rowSeparator[j * nc + i] = separatorContrast(profile, rowCells[j]);
     }
     constexpr double kNear = 0.6, kLeast = 0.1;
@@ -356,6 +359,14 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     const std::vector<uint64_t> allRowInk = rowInk(sheet), allColumnInk = columnInk(sheet);
     result.ruleRows = findRuleLines(allRowInk, spanOf(allColumnInk));
     result.ruleColumns = findRuleLines(allColumnInk, spanOf(allRowInk));
+    // Given values decide: a glyph's full edge line is no rule when the
+    // given pitch differs or the given glyph would cover it.
+    const auto fitsGiven = [](const RuleLines& rules, const AxisGiven& given) {
+        return (given.pitch <= 0 || given.pitch == rules.pitch) &&
+               (given.size <= 0 || given.size <= rules.pitch - rules.width);
+    };
+    if (!fitsGiven(result.ruleRows, rowGiven)) result.ruleRows = RuleLines{};
+    if (!fitsGiven(result.ruleColumns, columnGiven)) result.ruleColumns = RuleLines{};
     FontSheet cleaned;
     const FontSheet* searched = &sheet;
     if (result.ruleRows.found || result.ruleColumns.found) {
@@ -406,7 +417,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
                     (dense.count >= 2 * folded.inkCells && dense.pitch * 2 <= folded.pitch));
         };
         AxisGrid denseRows = rows, denseColumns = columns;
-        const bool joint = findDense(*searched, rowGiven, columnGiven, width == 0, ri, ci, true, true,
+        const bool joint = findDense(*searched, rowGiven, columnGiven, width, ri, ci, true, true,
                                      denseRows, denseColumns);
         const bool rowsDense = rowsWeak || (joint && doubtful(rows, rowGiven, ri) && better(denseRows, rows, rowGiven, ri));
         const bool columnsDense =
@@ -415,7 +426,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
             rows = denseRows;
             columns = denseColumns;
         } else if (rowsDense || columnsDense) {
-            findDense(*searched, rowGiven, columnGiven, width == 0, ri, ci, rowsDense, columnsDense, rows,
+            findDense(*searched, rowGiven, columnGiven, width, ri, ci, rowsDense, columnsDense, rows,
                       columns);
         }
     }
