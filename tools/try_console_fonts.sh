@@ -9,13 +9,14 @@
 #   tools/try_console_fonts.sh BUILD_DIR [COUNT] [SEED] [FAMILY]
 # Families:
 #   spaced    random margins, 1 to 3 blank pixels between cells, 16 or 32 a row
-#   dense     no margin, no spacing, 16 or 32 a row
-#   gapcell   one blank line built into each cell, after or before the glyph;
-#             often the first 32 glyphs blank
+#   dense     no margin, no spacing, 16 or 32 a row, the sheet as wide as its cells
+#   gapcell   one blank line built into each cell, after or before the glyph,
+#             the sheet as wide as its cells; often the first 32 glyphs blank
 #   gridlines grid lines of one pixel between the cells, with or without a frame
 #   chart     a title above the grid, hex labels left of the rows and above the columns
 #   scaled    every pixel drawn 2 x 2, 3 x 3 or 4 x 4, or as scan lines
-#   strip     one row: the 95 or 94 printable ASCII glyphs, or the ten digits
+#   strip     one row: the 95 printable ASCII glyphs from the edge (the space
+#             first), the 94 after it, or the ten digits
 #   fewrows   the 95 printable ASCII glyphs in 2 or 3 rows, 1 blank pixel apart
 set -uo pipefail
 build=$(cd "${1:?build directory}" && pwd)
@@ -40,11 +41,11 @@ for ((i = 0; i < count; i++)); do
   case $family in
     spaced) ;;
     dense)
-      margins=(0 0 0 0) gaps=(0 0) ;;
+      margins=(0 0 0 0) gaps=(0 0) extra=(--no-pad) ;;
     gapcell)
       columns=$(( RANDOM % 3 == 0 ? 32 : 16 ))
       if ((RANDOM % 2)); then margins=(0 0 1 1); else margins=(1 1 0 0); fi
-      gaps=(1 1)
+      gaps=(1 1) extra=(--no-pad)
       ((RANDOM % 2)) && glyphs=(--blank-first 32) ;;
     gridlines)
       if ((RANDOM % 2)); then extra=(--lines frame); else extra=(--lines between); fi
@@ -59,8 +60,11 @@ for ((i = 0; i < count; i++)); do
       if ((RANDOM % 4 == 0)); then glyphs=(--scan-lines); else glyphs=(--scale $((2 + RANDOM % 3))); fi
       margins=($((RANDOM % 11)) $((RANDOM % 11)) $((RANDOM % 11)) $((RANDOM % 11))) ;;
     strip)
+      # From the blank space, the strip starts at the edge of the sheet and
+      # each cell keeps its blank column: nothing else says the space is there.
       case $((RANDOM % 3)) in
-        0) glyphs=(--glyphs 32 95) columns=95 ;;
+        0) glyphs=(--glyphs 32 95) columns=95 margins=(0 ${margins[1]} 1 ${margins[3]}) gaps=(1 1)
+           extra=(--no-pad) ;;
         1) glyphs=(--glyphs 33 94) columns=94 ;;
         2) glyphs=(--glyphs 48 10) columns=10 ;;
       esac ;;
