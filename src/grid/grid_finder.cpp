@@ -32,14 +32,19 @@ struct Fold {
     int64_t inkLines = 0;
     int64_t firstCell = 0, lastCell = 0;
 
-    // More cells with ink, then the tighter window (a title or a mark left
-    // out is better than windows stretched around it), then more ink
-    // explained, then fewer blank cells; among equals the smaller pitch,
-    // which is tried first, stays.
+    // More cells with ink, then (at one pitch) more ink explained when a
+    // glyph's worth of lines is at stake, then the tighter window (a mark of a few lines or
+    // a title left out is better than windows stretched around it), then
+    // more ink explained, then fewer blank cells; among equals the smaller
+    // pitch, which is tried first, stays.
     bool betterThan(const Fold& other) const {
-        return std::make_tuple(inkCells, -size, inkLines, -blankCells) >
-               std::make_tuple(other.inkCells, -other.size, other.inkLines, -other.blankCells);
+        if (inkCells != other.inkCells) return inkCells > other.inkCells;
+        if (pitch == other.pitch && std::abs(inkLines - other.inkLines) >= kGlyphLines)
+            return inkLines > other.inkLines;
+        return std::make_tuple(-size, inkLines, -blankCells) >
+               std::make_tuple(-other.size, other.inkLines, -other.blankCells);
     }
+    static constexpr int64_t kGlyphLines = 4;
 };
 
 // Folds runs[first..last] at `pitch`; false when every line of the period

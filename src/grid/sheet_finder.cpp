@@ -252,8 +252,8 @@ int64_t coveredLines(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
     return covered;
 }
 
-// The pitch one line shorter or longer often holds the same ink when the
-// cells are few. The glyphs sit alike in their cells only at the right one.
+// A pitch a line or few shorter or longer often holds the same ink when
+// the cells are few. The glyphs sit alike in their cells only at the right one.
 // Returns the other pitch when the two are too close to call.
 AxisGrid settlePitch(const AxisGrid& found, const std::vector<uint64_t>& ink, const AxisGiven& given,
                      const BandProfile& byCell, AxisGrid& runnerUp, double& bestAgreement,
@@ -261,21 +261,28 @@ AxisGrid settlePitch(const AxisGrid& found, const std::vector<uint64_t>& ink, co
     runnerUp = AxisGrid{};
     bestAgreement = runnerUpAgreement = 0;
     if (!found.found || found.wholeCells || found.inkCells < 2 || found.pitch < 3) return found;
-    const int64_t covered = coveredLines(ink, found);
+    // Ink left out is worse than any placement: a pitch that holds more
+    // ink lines wins outright, and only equals are told by placement.
     std::vector<AxisGrid> candidates{found};
-    for (int64_t delta : {-1, 1}) {
+    std::vector<int64_t> covered{coveredLines(ink, found)};
+    for (int64_t delta : {-3, -2, -1, 1, 2, 3}) {
+        if (found.pitch + delta < 2) continue;
         AxisGiven other = given;
         other.pitch = found.pitch + delta;
         std::vector<bool> blank = blankOf(ink);
         dropStrays(blank, ink);
         AxisGrid grid = findAxisGrid(blank, other);
         if (grid.found && !grid.noSeparator && grid.start >= 0 && grid.inkCells == found.inkCells &&
-            grid.count == found.count && coveredLines(ink, grid) == covered)
+            grid.count == found.count) {
             candidates.push_back(grid);
+            covered.push_back(coveredLines(ink, grid));
+        }
     }
     if (candidates.size() == 1) return found;
+    const int64_t most = *std::max_element(covered.begin(), covered.end());
     std::vector<double> agreement;
-    for (const AxisGrid& grid : candidates) agreement.push_back(placementAgreement(byCell, cellsOf(grid)));
+    for (size_t k = 0; k < candidates.size(); ++k)
+        agreement.push_back(covered[k] == most ? placementAgreement(byCell, cellsOf(candidates[k])) : -1);
     size_t best = 0;
     for (size_t k = 1; k < candidates.size(); ++k)
         if (agreement[k] > agreement[best]) best = k;
@@ -283,7 +290,7 @@ AxisGrid settlePitch(const AxisGrid& found, const std::vector<uint64_t>& ink, co
     for (size_t k = 0; k < candidates.size(); ++k)
         if (k != best && agreement[k] > agreement[second]) second = k;
     bestAgreement = agreement[best];
-    if (agreement[best] - agreement[second] < kTieMargin) {
+    if (agreement[second] >= 0 && agreement[best] - agreement[second] < kTieMargin) {
         runnerUp = candidates[second];
         runnerUpAgreement = agreement[second];
     }
