@@ -1,6 +1,8 @@
 #include "inspect/report.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <string>
 
 #include "sheet/font_sheet.h"
@@ -13,10 +15,9 @@ std::string str(int64_t v) { return std::to_string(v); }
 
 const char* origin(bool given) { return given ? "given" : "found"; }
 
-bool inside(int64_t cell, const AxisGrid& grid) { return cell >= 0 && cell < grid.count; }
-
 std::string axisLines(const char* title, const char* sizeName, const char* lineName,
-                      const AxisAnalysis& axis, int32_t size, int32_t pitch, int32_t count,
+                      const char* glyphLines, const AxisAnalysis& axis, const RuleLines& rules,
+                      int64_t decided, int32_t size, int32_t pitch, int32_t count,
                       bool offsetGiven, int64_t start, const ReportNotes& notes = {}) {
     const AxisGrid& g = axis.settled;
     std::string text = std::string(title) + ": " + str(g.count) + " of " + str(size) + " " +
@@ -39,7 +40,139 @@ std::string axisLines(const char* title, const char* sizeName, const char* lineN
     if (g.noSeparator)
         text += std::string("  no blank ") + lineName + " separates the cells; the grid starts at " +
                 "the first ink " + lineName + "\n";
+    if (g.wholeCells)
+        text += std::string("  no ") + lineName + " is blank across the sheet; the cells fill it, " +
+                "and in " + str(static_cast<int64_t>(g.separatorShare * 100 + 0.5)) + " % of them the " +
+                (g.separatorLast ? "last " : "first ") + lineName + " is blank: each window is the whole cell\n";
+    if (g.leadingBlankCells > 0)
+        text += std::string("  glyph ") + glyphLines + " 0" +
+                (g.leadingBlankCells > 1 ? "-" + str(g.leadingBlankCells - 1) : std::string()) +
+                (g.leadingBlankCells > 1 ? " hold" : " holds") +
+                " no ink and are written as blank glyphs (the grid fills the sheet)\n";
+    if (rules.found) {
+        const bool frame = rules.count > g.count - g.leadingBlankCells;
+        text += "  grid lines of " + str(rules.width) + (rules.width == 1 ? " pixel" : " pixels") +
+                " between the cells" + (frame ? " and around them" : "") + ", left out (every " +
+                str(rules.pitch) + " " + lineName + "s from " + str(rules.first) + ")\n";
+    }
+    if (decided > 0)
+        text += "  the given pitch " + str(pitch) + " decides: a pitch of " + str(decided) +
+                " fits the sheet nearly as well\n";
     text += "  runeplate's own detection: " + axis.detection + "\n";
+    return text;
+}
+
+// How a sheet drawn at a scale is converted, and how to get the font at its
+// own size instead.
+std::string scaleLines(const InspectArgs& args, const DrawnScale& scale) {
+    std::string text;
+    if (scale.scanLines) {
+        text = "Scale: every pixel is drawn 2 pixels wide with a blank row below it (scan lines); "
+               "the command converts the glyphs as drawn, twice their size.\n";
+    } else {
+        text = "Scale: every pixel is drawn as a " + str(scale.scaleX) + " x " + str(scale.scaleY) +
+               " block; the command converts the glyphs as drawn, " + str(scale.scaleX) +
+               " times their size.\n";
+    }
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.3f", 100.0 / static_cast<double>(scale.scaleX));
+    const std::string small = pathStem(args.sheet) + "-1x.png";
+    text += "  For the font at its own size, scale the image down first and inspect that, e.g. "
+            "convert " + shellQuote(args.sheet) + " -sample " + percent + "% " + shellQuote(small) +
+            " (ImageMagick)";
+    if (scale.phaseX != 0 || scale.phaseY != 0)
+        text += " after cropping " + str(scale.phaseX) + " columns at the left and " +
+                str(scale.phaseY) + " rows at the top (-crop +" + str(scale.phaseX) + "+" +
+                str(scale.phaseY) + ")";
+    return text + ".\n";
+}
+
+// Ink outside the grid gathered as a person sees it: what lies above the
+// grid (a title, column labels), left or right of it (row labels), below
+// it; a few pixels are a stray mark. Ink inside the grid is listed by cell.
+std::string lostInkLines(const SheetAnalysis& a, const WindowPlan& plan) {
+    enum Region { kAbove, kLeft, kRight, kBelow, kInside };
+    struct Gathered {
+        uint64_t pixels = 0;
+        int64_t left = 0, top = 0, right = -1, bottom = -1;
+        void add(const LostInk& lost) {
+            if (pixels == 0) left = lost.left, top = lost.top, right = lost.right, bottom = lost.bottom;
+            pixels += lost.pixels;
+            left = std::min(left, lost.left), right = std::max(right, lost.right);
+            top = std::min(top, lost.top), bottom = std::max(bottom, lost.bottom);
+        }
+    };
+    Gathered regions[4];
+    // Above the grid, the band of rows next to it is labels above the
+    // columns when a title lies above that band.
+    std::vector<std::pair<int64_t, int64_t>> bands;  // rows top ... bottom
+    for (const LostInk& lost : plan.lost)
+        if (lost.cellRow < 0) bands.emplace_back(lost.top, lost.bottom);
+    std::sort(bands.begin(), bands.end());
+    std::vector<std::pair<int64_t, int64_t>> merged;
+    for (const auto& band : bands) {
+        if (!merged.empty() && band.first <= merged.back().second + 1)
+            merged.back().second = std::max(merged.back().second, band.second);
+        else
+            merged.push_back(band);
+    }
+    const int64_t labelsFrom = merged.size() >= 2 ? merged.back().first : INT64_MAX;
+    Gathered nextAbove;
+    std::vector<const LostInk*> cells;
+    for (const LostInk& lost : plan.lost) {
+        const AxisGrid& rows = a.rows.settled;
+        const AxisGrid& columns = a.columns.settled;
+        const Region region = lost.cellRow < 0 ? kAbove
+                              : lost.cellRow >= rows.count ? kBelow
+                              : lost.cellColumn < 0 ? kLeft
+                              : lost.cellColumn >= columns.count ? kRight
+                                                                 : kInside;
+        if (region == kInside)
+            cells.push_back(&lost);
+        else if (region == kAbove && lost.top >= labelsFrom)
+            nextAbove.add(lost);
+        else
+            regions[region].add(lost);
+    }
+    const auto where = [](const Gathered& g) {
+        return " at x " + str(g.left) + (g.right > g.left ? "-" + str(g.right) : "") + ", y " +
+               str(g.top) + (g.bottom > g.top ? "-" + str(g.bottom) : "");
+    };
+    const auto mark = [](const Gathered& g) {
+        return g.pixels <= 4 && g.right - g.left < 3 && g.bottom - g.top < 3;
+    };
+    const char* const names[] = {"a title above the grid", "labels left of the glyph rows",
+                                 "labels right of the glyph rows", "ink below the grid"};
+    std::string text;
+    for (int r = 0; r < 4; ++r) {
+        const Gathered& g = regions[r];
+        if (g.pixels == 0 && !(r == kAbove && nextAbove.pixels > 0)) continue;
+        if (g.pixels == 0) {
+            text += "    labels above the columns: " + str(static_cast<int64_t>(nextAbove.pixels)) +
+                    " pixels" + where(nextAbove) + "\n";
+            continue;
+        }
+        if (mark(g))
+            text += "    a stray mark" +
+                    (g.pixels > 1 ? std::string(" of ") + str(static_cast<int64_t>(g.pixels)) + " pixels" : "") +
+                    where(g) + "\n";
+        else
+            text += std::string("    ") + names[r] + ": " + str(static_cast<int64_t>(g.pixels)) +
+                    " pixels" + where(g) + "\n";
+        if (r == kAbove && nextAbove.pixels > 0)
+            text += "    labels above the columns: " + str(static_cast<int64_t>(nextAbove.pixels)) +
+                    " pixels" + where(nextAbove) + "\n";
+    }
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i == kPlacesListed) {
+            text += "    and " + std::to_string(cells.size() - i) + " more cells\n";
+            break;
+        }
+        const LostInk& lost = *cells[i];
+        text += "    " + std::to_string(lost.pixels) + " in cell row " + str(lost.cellRow) +
+                " column " + str(lost.cellColumn) + " at x " + str(lost.left) + "-" +
+                str(lost.right) + ", y " + str(lost.top) + "-" + str(lost.bottom) + "\n";
+    }
     return text;
 }
 
@@ -106,11 +239,13 @@ std::string gridReport(const InspectArgs& args, const SheetAnalysis& a, const Co
             str(a.rows.firstInk) + " to " + str(a.rows.lastInk) + "\n\n";
     // Where the converter's windows start: from the first ink line, moved
     // by the offsets (a window left of the sheet starts at its edge).
-    text += axisLines("Columns", "glyph width", "pixel column", a.columns, grid.charWidth,
-                      grid.rasterX, grid.numColumns, wasGiven(args, "-oX"),
-                      std::max<int64_t>(a.columns.firstInk - grid.offsetX, 0));
-    text += axisLines("Rows", "glyph height", "pixel row", a.rows, grid.charHeight, grid.rasterY,
-                      grid.numRows, wasGiven(args, "-oY"), a.rows.firstInk + grid.offsetY, notes);
+    if (a.scale.scaled()) text += scaleLines(args, a.scale) + "\n";
+    text += axisLines("Columns", "glyph width", "pixel column", "columns", a.columns, a.ruleColumns,
+                      a.columnPitchDecided, grid.charWidth, grid.rasterX, grid.numColumns,
+                      wasGiven(args, "-oX"), std::max<int64_t>(a.columns.firstInk - grid.offsetX, 0));
+    text += axisLines("Rows", "glyph height", "pixel row", "rows", a.rows, a.ruleRows,
+                      a.rowPitchDecided, grid.charHeight, grid.rasterY, grid.numRows,
+                      wasGiven(args, "-oY"), a.rows.firstInk + grid.offsetY, notes);
     return text;
 }
 
@@ -120,20 +255,7 @@ std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
     if (plan.lostPixels > 0) {
         text += "- " + std::to_string(plan.lostPixels) +
                 " ink pixels lie outside every glyph window that will be written:\n";
-        for (size_t i = 0; i < plan.lost.size(); ++i) {
-            if (i == kPlacesListed) {
-                text += "    and " + std::to_string(plan.lost.size() - i) + " more places\n";
-                break;
-            }
-            const LostInk& lost = plan.lost[i];
-            const bool inGrid = inside(lost.cellRow, a.rows.settled) &&
-                                inside(lost.cellColumn, a.columns.settled);
-            text += "    " + std::to_string(lost.pixels) + " in " +
-                    (inGrid ? "cell row " + str(lost.cellRow) + " column " + str(lost.cellColumn)
-                            : std::string("no cell (outside the grid)")) +
-                    " at x " + str(lost.left) + "-" + str(lost.right) + ", y " + str(lost.top) +
-                    "-" + str(lost.bottom) + "\n";
-        }
+        text += lostInkLines(a, plan);
     }
     const auto smallBox = [&](const AxisAnalysis& axis, int32_t size, const char* what) {
         if (axis.found.found && axis.sizeGiven && int64_t{size} < axis.found.size)
@@ -172,5 +294,28 @@ std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
     if (plan.repeatedInkRows > 0)
         text += "- " + std::to_string(plan.repeatedInkRows) +
                 " glyph lines lie past the edge of the sheet and repeat its inked edge row\n";
+    return text;
+}
+
+std::string tieReport(const InspectArgs& args, const SheetAnalysis& a) {
+    const GridTie& tie = a.tie;
+    const AxisGrid& chosen = tie.rows ? a.rows.settled : a.columns.settled;
+    const char* key = tie.rows ? "-rY" : "-rX";
+    const char* lines = tie.rows ? "pixel rows" : "pixel columns";
+    std::string text = "Sheet: " + args.sheet + ", " + str(a.width) + " x " + str(a.height) +
+                       " pixels\n";
+    text += std::string("Two grids explain the sheet nearly equally well: the glyphs sit alike in ") +
+            str(static_cast<int64_t>(tie.agreement * 100 + 0.5)) + " % and " +
+            str(static_cast<int64_t>(tie.otherAgreement * 100 + 0.5)) +
+            " % of their cells, and both hold every ink " + (tie.rows ? "row" : "column") +
+            ". Give the " + (tie.rows ? "vertical" : "horizontal") + " pitch (" + key +
+            ") that is right:\n";
+    for (const AxisGrid* g : {&chosen, &tie.other}) {
+        text += "  " + std::string(key) + " " + str(g->pitch) + ": " + str(g->count) + " of " +
+                str(g->size) + " " + lines + " at a pitch of " + str(g->pitch) + ", the first from " +
+                str(g->start) + "\n";
+        text += "    runeplate-inspect " + shellQuote(args.sheet) + " " + key + " " + str(g->pitch) +
+                "\n";
+    }
     return text;
 }

@@ -39,6 +39,10 @@ struct ReportNotes {
 std::string gridReport(const InspectArgs& args, const SheetAnalysis& analysis,
                        const CommandGrid& grid, const ReportNotes& notes = {});
 
+// Two grids that explain the sheet nearly equally well: each, with the
+// value that picks it and the inspector's command with that value.
+std::string tieReport(const InspectArgs& args, const SheetAnalysis& analysis);
+
 // What the command will lose or add; empty when nothing.
 std::string warningsReport(const SheetAnalysis& analysis, const CommandGrid& grid,
                            const WindowPlan& plan);

@@ -103,6 +103,11 @@ int inspect(int argc, const char* const* argv) {
         return kFailed;
     }
 
+    if (analysis.tie.found) {
+        std::fputs(tieReport(args, analysis).c_str(), stdout);
+        return kFailed;
+    }
+
     const CommandGrid& grid = inspection.grid;
     const WindowPlan& windows = inspection.windows;
     if (!inspection.refusal.empty()) {

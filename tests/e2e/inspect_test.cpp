@@ -120,7 +120,7 @@ TEST(Inspect, StrayMarkIsLeftOutAndShownInRed) {
     RunResult r = inspect({"stray.bmp", "--picture", "grid.png"}, dir.path());
     EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.out.find("- 1 ink pixels lie outside every glyph window that will be written:\n"
-                         "    1 in no cell (outside the grid) at x 60-60, y 5-5\n"),
+                         "    a stray mark at x 60, y 5\n"),
               std::string::npos)
         << r.out;
     // Cell H of the second row and cell J of the last row are blank; the
