@@ -152,12 +152,13 @@ RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across) {
     }
     const int64_t width = runs[bestFirst].width;
     if (bestCount < 2 || width > 4 || pitch < width + 2) return rules;
-    // Between rules lie glyphs: lines far lighter than a rule on average.
+    // Between rules lie glyphs: lines lighter than two thirds of a rule on
+    // average (the other way's rules cross them too).
     uint64_t between = 0, lines = 0;
     for (int64_t k = 0; k + 1 < static_cast<int64_t>(bestCount); ++k)
         for (int64_t i = runs[bestFirst].first + k * pitch + width; i < runs[bestFirst].first + (k + 1) * pitch; ++i)
             between += ink[static_cast<size_t>(i)], ++lines;
-    if (lines == 0 || 2 * between > static_cast<uint64_t>(across) * lines) return rules;
+    if (lines == 0 || 3 * between >= 2 * static_cast<uint64_t>(across) * lines) return rules;
     rules.found = true;
     rules.first = runs[bestFirst].first;
     rules.width = width;

@@ -1,0 +1,146 @@
+#include "grid/cell_signals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Ink counts per line of one band, from a list.
+BandProfile counts(const std::vector<uint32_t>& ink) { return singleBand(ink); }
+
+// Bands side by side: ink[band][line].
+BandProfile bands(const std::vector<std::vector<uint32_t>>& ink) {
+    BandProfile profile{static_cast<int64_t>(ink[0].size()), static_cast<int64_t>(ink.size()), {}};
+    for (const auto& band : ink) profile.ink.insert(profile.ink.end(), band.begin(), band.end());
+    return profile;
+}
+
+// A glyph's ink per line, repeated `cells` times at its own height.
+std::vector<uint32_t> repeated(const std::vector<uint32_t>& glyph, int cells) {
+    std::vector<uint32_t> out;
+    for (int k = 0; k < cells; ++k) out.insert(out.end(), glyph.begin(), glyph.end());
+    return out;
+}
+
+TEST(CellSignals, SeparatorShare) {
+    struct Case {
+        const char* name;
+        BandProfile profile;
+        CellRun cells;
+        double last, first;
+    };
+    const std::vector<Case> cases = {
+        // Three cells of 4 whose last line is always blank.
+        {"blank line on the right", counts({2, 3, 3, 0, 1, 2, 2, 0, 4, 4, 1, 0}), {0, 4, 3}, 1.0, 0.0},
+        {"blank line on the left", counts({0, 2, 3, 3, 0, 1, 2, 2, 0, 4, 4, 1}), {0, 4, 3}, 0.0, 1.0},
+        // Band 0: cell 0 ends blank, cell 1 not; band 1: cell 0 not, cell 1
+        // holds no ink and does not count: 1 of 3.
+        {"dense, per cell", bands({{2, 3, 3, 0, 1, 2, 2, 1}, {2, 3, 3, 1, 0, 0, 0, 0}}), {0, 4, 2},
+         1.0 / 3, 0.0},
+        // Half the pitch: the cells [2,3] [3,0] [1,2] [2,0] end blank in 2 of 4.
+        {"half the pitch", counts({2, 3, 3, 0, 1, 2, 2, 0}), {0, 2, 4}, 0.5, 0.0},
+        // Lines before the profile are blank: the first cell starts a line
+        // early, so both cells begin with a blank line and end with ink.
+        {"cells from before the edge", counts({2, 3, 0, 5, 1, 0}), {-1, 3, 2}, 0.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(separatorShare(c.profile, c.cells, true), c.last) << c.name;
+        EXPECT_DOUBLE_EQ(separatorShare(c.profile, c.cells, false), c.first) << c.name;
+    }
+}
+
+TEST(CellSignals, SeparatorContrastPicksTheCellBoundary) {
+    // Two bands of cells of 4 lines: line 3 blank in every inked cell, line
+    // 0 in one of four, lines 1 and 2 never: shares 0.25, 0, 0, 1; the
+    // median (the upper of the middle two, 0.25) leaves 0.75.
+    const BandProfile profile =
+        bands({{1, 2, 2, 0, 0, 1, 1, 0}, {3, 1, 1, 0, 2, 2, 2, 0}});
+    const SeparatorContrast at4 = separatorContrast(profile, {0, 4, 2});
+    EXPECT_DOUBLE_EQ(at4.share, 1.0);
+    EXPECT_TRUE(at4.lastLine);
+    EXPECT_DOUBLE_EQ(at4.contrast, 0.75);
+    // At a pitch of 2 every other cell ends inside a glyph: shares of lines
+    // 0 and 1 over the 8 inked cells are 1/8 and 4/8; the contrast is 0.
+    const SeparatorContrast at2 = separatorContrast(profile, {0, 2, 4});
+    EXPECT_DOUBLE_EQ(at2.share, 0.5);
+    EXPECT_DOUBLE_EQ(at2.contrast, 0.0);
+}
+
+// Glyphs of 6 lines whose ink fills lines 1 to 4 ({0, 1, 3, 3, 2, 0}): at
+// their own pitch every cell agrees; one line shorter, each cell row slips
+// by a line against the one before.
+TEST(CellSignals, PlacementTellsThePitchFromOneLineShorter) {
+    const std::vector<uint32_t> glyph = {0, 1, 3, 3, 2, 0};
+    struct Case {
+        const char* name;
+        int cells;
+        CellRun run;
+        double agreement;
+    };
+    const std::vector<Case> cases = {
+        {"2 cells, own pitch", 2, {0, 6, 2}, 1.0},
+        // Cell 1 = lines 5-9: first ink at line 7 (offset 2), last at 9
+        // (offset 4, cut off); firsts {1, 2}, lasts {4, 4}: (1 + 2) / 4.
+        {"2 cells, one line short", 2, {0, 5, 2}, 0.75},
+        {"3 cells, own pitch", 3, {0, 6, 3}, 1.0},
+        // Cell 2 = lines 10-14: first ink line 13 (offset 3), last 14 (4);
+        // firsts {1, 2, 3}, lasts {4, 4, 4}: (1 + 3) / 6.
+        {"3 cells, one line short", 3, {0, 5, 3}, 4.0 / 6},
+        // One line longer: cell 1 = lines 7-13, first ink 7 (offset 0),
+        // last 10 (3); firsts {1, 0}, lasts {4, 3}: (1 + 1) / 4.
+        {"2 cells, one line long", 2, {0, 7, 2}, 0.5},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(placementAgreement(counts(repeated(glyph, c.cells)), c.run), c.agreement)
+            << c.name;
+}
+
+TEST(CellSignals, PeriodMatch) {
+    const std::vector<uint64_t> ink = {1, 5, 5, 0, 1, 5, 5, 0};
+    EXPECT_DOUBLE_EQ(periodMatch(ink, 4), 1.0);
+    // Pairs (1,5) (5,0) (5,1) (0,5) (1,5) (5,0): smaller 3, larger 30.
+    EXPECT_DOUBLE_EQ(periodMatch(ink, 2), 0.1);
+    EXPECT_DOUBLE_EQ(periodMatch(ink, 8), 0.0);
+}
+
+TEST(CellSignals, RuleLines) {
+    struct Case {
+        const char* name;
+        std::vector<uint64_t> ink;
+        int64_t across;
+        bool found;
+        int64_t first, width, pitch, count;
+    };
+    const std::vector<Case> cases = {
+        {"rules of one line", {20, 3, 5, 2, 20, 4, 1, 2, 20}, 20, true, 0, 1, 4, 3},
+        {"rules of two lines", {20, 20, 1, 2, 1, 20, 20, 2, 4, 2, 20, 20}, 20, true, 0, 2, 5, 3},
+        // A glyph row runs along the middle rule: it is still one of them.
+        {"a glyph along a rule", {20, 3, 5, 2, 20, 19, 1, 2, 20}, 20, true, 0, 1, 4, 3},
+        // A title line at 3/4 of the extent is not full enough... with no
+        // second line at its spacing it is no grid either.
+        {"a title line", {0, 14, 0, 3, 5, 2, 4, 1, 3}, 20, false, 0, 0, 0, 0},
+        // Dense glyph lines: none near full.
+        {"dense glyphs", {10, 12, 10, 2, 10, 12, 10, 2}, 20, false, 0, 0, 0, 0},
+        // Full lines with full lines between them are a glyph's edges, not
+        // rules with glyphs between.
+        {"heavy glyphs", {20, 18, 18, 20, 18, 18, 20}, 20, false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const RuleLines rules = findRuleLines(c.ink, c.across);
+        EXPECT_EQ(rules.found, c.found) << c.name;
+        if (!rules.found || !c.found) continue;
+        EXPECT_EQ(rules.first, c.first) << c.name;
+        EXPECT_EQ(rules.width, c.width) << c.name;
+        EXPECT_EQ(rules.pitch, c.pitch) << c.name;
+        EXPECT_EQ(rules.count, c.count) << c.name;
+    }
+}
+
+TEST(CellSignals, FillingPitches) {
+    // 12 lines, ink to the end: the divisors of 12 from 3.
+    EXPECT_EQ(fillingPitches(12, 11, 3, false), (std::vector<int64_t>{3, 4, 6, 12}));
+    // Padded to 40 lines, ink up to line 33: cells up to the last ink that
+    // end at most 31 lines short of 40, no further than 40.
+    EXPECT_EQ(fillingPitches(40, 33, 17, true), (std::vector<int64_t>{17, 18, 19, 20, 34, 35, 36, 37, 38, 39, 40}));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "grid/sheet_finder.h"
+
+#include <gtest/gtest.h>
+
+#include "sheet_art.h"
+
+namespace {
+
+// Draws a glyph given as rows separated by '/' at (x, y) of `art`.
+void put(std::vector<std::string>& art, size_t x, size_t y, const std::string& glyph) {
+    size_t row = y, col = x;
+    for (char c : glyph) {
+        if (c == '/') {
+            ++row;
+            col = x;
+            continue;
+        }
+        if (art.size() <= row) art.resize(row + 1);
+        if (art[row].size() <= col) art[row].resize(col + 1, '.');
+        art[row][col++] = c;
+    }
+}
+
+// Eight 3 x 3 glyphs without a blank column or row inside.
+const char* const kGlyphs[] = {"xxx/x.x/xxx", "x.x/xxx/x.x", ".x./xxx/.x.", "xx./.xx/..x",
+                               "xxx/.x./.x.", "x../xxx/..x", ".xx/xx./x..", "xxx/xx./x.."};
+
+struct Expected {
+    int64_t start, size, pitch, count;
+};
+
+void expectAxis(const AxisGrid& grid, const Expected& e, const char* what) {
+    EXPECT_TRUE(grid.found) << what;
+    EXPECT_EQ(grid.start, e.start) << what;
+    EXPECT_EQ(grid.size, e.size) << what;
+    EXPECT_EQ(grid.pitch, e.pitch) << what;
+    EXPECT_EQ(grid.count, e.count) << what;
+}
+
+// 16 x 16 cells of 4 x 4: each glyph at (1, 1) of its cell, so the blank
+// line is on the left and on top; every 37th cell a full block, so those
+// lines are not blank across the sheet.
+TEST(SheetFinder, DenseSheetWithTheBlankLineOnTheLeft) {
+    std::vector<std::string> art(64);
+    for (size_t k = 0; k < 256; ++k) {
+        const size_t x = (k % 16) * 4, y = (k / 16) * 4;
+        if (k % 37 == 5)
+            put(art, x, y, "xxxx/xxxx/xxxx/xxxx");
+        else
+            put(art, x + 1, y + 1, kGlyphs[k % 8]);
+    }
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {}, {}, 64);
+    expectAxis(grid.columns, {0, 4, 4, 16}, "columns");
+    expectAxis(grid.rows, {0, 4, 4, 16}, "rows");
+    EXPECT_TRUE(grid.columns.wholeCells);
+    EXPECT_FALSE(grid.columns.separatorLast);
+    EXPECT_FALSE(grid.rows.separatorLast);
+    EXPECT_FALSE(grid.tie.found);
+}
+
+// Given values are kept and the rest found with them: the same sheet with
+// the cell given.
+TEST(SheetFinder, DenseSheetWithGivenCell) {
+    std::vector<std::string> art(64);
+    for (size_t k = 0; k < 256; ++k)
+        put(art, (k % 16) * 4 + 1, (k / 16) * 4 + 1, k % 37 == 5 ? "xxx/xxx/xxx" : kGlyphs[k % 8]);
+    for (size_t y = 0; y < 64; y += 8) put(art, 0, y, "x");  // no line blank across
+    for (size_t x = 0; x < 64; x += 8) put(art, x, 0, "x");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {4, 4, 0}, {4, 4, 0}, 64);
+    expectAxis(grid.columns, {0, 4, 4, 16}, "columns");
+    expectAxis(grid.rows, {0, 4, 4, 16}, "rows");
+}
+
+// Six columns and five rows of 5 x 5 glyphs between rules one pixel wide.
+std::vector<std::string> ruled(bool frame) {
+    const char* const glyphs[] = {"xxxxx/x...x/x...x/x...x/xxxxx", "x...x/.x.x./..x../.x.x./x...x",
+                                  "..x../..x../xxxxx/..x../..x..", "x..../x..../x..../x..../xxxxx"};
+    std::vector<std::string> art;
+    const size_t origin = frame ? 1 : 0;
+    const size_t width = 6 * 6 + (frame ? 1 : -1), height = 5 * 6 + (frame ? 1 : -1);
+    art.assign(height, std::string(width, '.'));
+    for (size_t k = 0; k < 30; ++k) put(art, origin + (k % 6) * 6, origin + (k / 6) * 6, glyphs[k % 4]);
+    for (size_t line = frame ? 0 : 5; line < width; line += 6)
+        for (size_t y = 0; y < height; ++y) art[y][line] = 'x';
+    for (size_t line = frame ? 0 : 5; line < height; line += 6) art[line] = std::string(width, 'x');
+    return art;
+}
+
+TEST(SheetFinder, GridLinesWithAFrame) {
+    const SheetGrid grid = findSheetGrid(sheetFromArt(ruled(true), 64), {}, {}, 37);
+    ASSERT_TRUE(grid.ruleColumns.found);
+    EXPECT_EQ(grid.ruleColumns.first, 0);
+    EXPECT_EQ(grid.ruleColumns.width, 1);
+    EXPECT_EQ(grid.ruleColumns.pitch, 6);
+    EXPECT_EQ(grid.ruleColumns.count, 7);
+    ASSERT_TRUE(grid.ruleRows.found);
+    EXPECT_EQ(grid.ruleRows.count, 6);
+    // The windows are the cells' insides.
+    expectAxis(grid.columns, {1, 5, 6, 6}, "columns");
+    expectAxis(grid.rows, {1, 5, 6, 5}, "rows");
+}
+
+TEST(SheetFinder, GridLinesWithoutAFrame) {
+    const SheetGrid grid = findSheetGrid(sheetFromArt(ruled(false), 64), {}, {}, 35);
+    ASSERT_TRUE(grid.ruleColumns.found);
+    EXPECT_EQ(grid.ruleColumns.first, 5);
+    EXPECT_EQ(grid.ruleColumns.count, 5);
+    ASSERT_TRUE(grid.ruleRows.found);
+    EXPECT_EQ(grid.ruleRows.count, 4);
+    expectAxis(grid.columns, {0, 5, 6, 6}, "columns");
+    expectAxis(grid.rows, {0, 5, 6, 5}, "rows");
+}
+
+// A title bar above the grid and two label glyphs left of each glyph row,
+// five columns from the grid: both stay outside it.
+TEST(SheetFinder, TitleAndRowLabelsStayOutside) {
+    std::vector<std::string> art(22);
+    put(art, 12, 0, "xxxxxxxxxxxxxxxxxxxxxxxxxxx/xxxxxxxxxxxxxxxxxxxxxxxxxxx");
+    for (size_t r = 0; r < 4; ++r) {
+        put(art, 0, 6 + r * 4, kGlyphs[r]);
+        put(art, 4, 6 + r * 4, kGlyphs[r + 4]);
+        for (size_t c = 0; c < 8; ++c) put(art, 12 + c * 4, 6 + r * 4, kGlyphs[(r + c) % 8]);
+    }
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {}, {}, 64);
+    expectAxis(grid.columns, {12, 3, 4, 8}, "columns");
+    expectAxis(grid.rows, {6, 3, 4, 4}, "rows");
+}
+
+// A spaced sheet drawn at twice its size: found as drawn, the scale noted.
+TEST(SheetFinder, ScaledTwice) {
+    std::vector<std::string> small(12);
+    for (size_t k = 0; k < 12; ++k) put(small, 1 + (k % 4) * 5, 1 + (k / 4) * 4, kGlyphs[k % 8]);
+    std::vector<std::string> art;
+    for (const std::string& row : small) {
+        std::string wide;
+        for (char c : row) wide += std::string(2, c);
+        art.push_back(wide);
+        art.push_back(wide);
+    }
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {}, {}, 64);
+    EXPECT_EQ(grid.scale.scaleX, 2);
+    EXPECT_EQ(grid.scale.scaleY, 2);
+    EXPECT_FALSE(grid.scale.scanLines);
+    expectAxis(grid.columns, {2, 6, 10, 4}, "columns");
+    expectAxis(grid.rows, {2, 6, 8, 3}, "rows");
+}
+
+// Cells of 4 x 4 with the blank line built in (right and bottom), the
+// first two glyph rows blank: the grid continued to the edges fills the
+// 16 rows, so those rows are cells.
+TEST(SheetFinder, LeadingBlankRowsThatAreCells) {
+    std::vector<std::string> art(16);
+    for (size_t k = 8; k < 16; ++k) put(art, (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 16);
+    expectAxis(grid.rows, {0, 3, 4, 4}, "rows");
+    EXPECT_EQ(grid.rows.leadingBlankCells, 2);
+    expectAxis(grid.columns, {0, 3, 4, 4}, "columns");
+    EXPECT_EQ(grid.columns.leadingBlankCells, 0);
+}
+
+// The same blank rows as a margin: the sheet goes on past the last cell.
+TEST(SheetFinder, LeadingBlankRowsThatAreMargin) {
+    std::vector<std::string> art(18);
+    for (size_t k = 8; k < 16; ++k) put(art, (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 16);
+    expectAxis(grid.rows, {8, 3, 4, 2}, "rows");
+    EXPECT_EQ(grid.rows.leadingBlankCells, 0);
+}
+
+// Two glyph rows of bars: at pitches 5, 6 and 7 the bars sit alike in half
+// the cells, so no pitch wins, and a given one is named as deciding.
+TEST(SheetFinder, TwoGridsThatTie) {
+    const std::vector<std::string> art = {"", "xxx", "....xxx", "", "", "", "", "xxx", "....xxx", ""};
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
+    ASSERT_TRUE(grid.tie.found);
+    EXPECT_TRUE(grid.tie.rows);
+    EXPECT_EQ(grid.rows.pitch, 6);
+    EXPECT_NE(grid.tie.other.pitch, 6);
+    EXPECT_DOUBLE_EQ(grid.tie.agreement, 0.5);
+    EXPECT_DOUBLE_EQ(grid.tie.otherAgreement, 0.5);
+
+    const SheetGrid given = findSheetGrid(sheetFromArt(art, 32), {0, 7, 0}, {}, 32);
+    EXPECT_FALSE(given.tie.found);
+    EXPECT_EQ(given.rows.pitch, 7);
+    EXPECT_NE(given.rowPitchDecided, 0);
+}
+
+// A one-pixel mark two lines above the glyphs does not move the grid.
+TEST(SheetFinder, StrayMarkAboveTheGlyphs) {
+    std::vector<std::string> art(16);
+    for (size_t k = 0; k < 12; ++k) put(art, 1 + (k % 4) * 5, 3 + (k / 4) * 4, kGlyphs[k % 8]);
+    put(art, 7, 1, "x");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
+    expectAxis(grid.rows, {3, 3, 4, 3}, "rows");
+    expectAxis(grid.columns, {1, 3, 5, 4}, "columns");
+}
+
+}  // namespace
