@@ -101,6 +101,113 @@ TEST(Inspect, ConsoleFontsComeOutWhole) {
     }
 }
 
+// Console fonts laid out as published sheets are: each converts whole with
+// the printed command, every glyph in order and at one place in its cell,
+// and the report says what it saw.
+TEST(Inspect, PublishedFamiliesComeOutWhole) {
+    struct Case {
+        const char* family;
+        const char* font;
+        psf::Layout layout;
+        size_t first = 0, count = SIZE_MAX, blank = 0;  // the glyphs drawn
+        int status = 0;
+        std::vector<std::string> says = {};
+    };
+    auto layout = [](int columns, int left, int top, int right, int bottom, int gapX, int gapY) {
+        psf::Layout l;
+        l.columns = columns;
+        l.left = left, l.top = top, l.right = right, l.bottom = bottom;
+        l.gapX = gapX, l.gapY = gapY;
+        l.pad32 = false;
+        return l;
+    };
+    auto with = [](psf::Layout l, auto change) {
+        change(l);
+        return l;
+    };
+    const std::vector<Case> cases = {
+        {"dense 16 a row", "Lat15-Fixed16", layout(16, 0, 0, 0, 0, 0, 0), 0, SIZE_MAX, 0, 0,
+         {"the cells fill it", "each window is the whole cell"}},
+        {"dense 32 a row, 11 wide", "Lat7-Terminus22x11", layout(32, 0, 0, 0, 0, 0, 0), 0, SIZE_MAX, 0,
+         0, {"Columns: 32 of 11 pixel columns at a pitch of 11, the first from 0"}},
+        {"blank line in the cell, first 32 glyphs blank", "Lat2-VGA14", layout(16, 0, 0, 1, 1, 1, 1), 0,
+         SIZE_MAX, 32, 0,
+         {"glyph rows 0-1 hold no ink and are written as blank glyphs (the grid fills the sheet)"}},
+        {"blank line before the glyph", "Uni3-Terminus16", layout(16, 1, 1, 0, 0, 1, 1)},
+        {"grid lines with a frame", "Lat15-Fixed16",
+         with(layout(16, 3, 3, 3, 3, 2, 2), [](psf::Layout& l) { l.lines = 2; }), 0, SIZE_MAX, 0, 0,
+         {"grid lines of 1 pixel between the cells and around them, left out"}},
+        {"grid lines between the cells", "Lat2-Terminus16",
+         with(layout(16, 0, 0, 0, 0, 0, 0), [](psf::Layout& l) { l.lines = 1; }), 0, SIZE_MAX, 0, 0,
+         {"grid lines of 1 pixel between the cells, left out"}},
+        {"chart", "Lat15-Fixed16",
+         with(layout(16, 3, 3, 3, 3, 2, 2),
+              [](psf::Layout& l) { l.title = l.rowLabels = l.columnLabels = true; }),
+         0, SIZE_MAX, 0, 3,
+         {"    a title above the grid: ", "    labels above the columns: ",
+          "    labels left of the glyph rows: "}},
+        {"scaled 3 times", "Lat2-VGA8", with(layout(16, 2, 2, 2, 2, 1, 1), [](psf::Layout& l) { l.scale = 3; }),
+         0, SIZE_MAX, 0, 0, {"every pixel is drawn as a 3 x 3 block", "-sample 33.333%"}},
+        {"scan lines", "Lat2-VGA8", with(layout(16, 2, 2, 2, 2, 1, 1), [](psf::Layout& l) { l.scanLines = true; }),
+         0, SIZE_MAX, 0, 0, {"(scan lines)"}},
+        {"a strip from the space", "Lat15-Fixed16", layout(95, 0, 2, 1, 2, 1, 1), 32, 95, 0, 0,
+         {"Columns: 95 of "}},
+        {"ten digits", "Lat15-Terminus16", layout(10, 5, 5, 5, 5, 2, 2), 48, 10},
+        {"two rows of 48", "CyrAsia-Fixed18", layout(48, 1, 2, 3, 3, 1, 1), 32, 95, 0, 0,
+         {"Rows: 2 of 16 pixel rows at a pitch of 19"}},
+        {"three rows of 32", "Lat2-TerminusBold28x14", layout(32, 1, 2, 1, 1, 1, 1), 32, 95},
+    };
+    for (const Case& c : cases) {
+        psf::Font whole;
+        const std::string path = std::string(kFonts) + c.font + ".psf.gz";
+        if (!psf::read(path, whole).empty()) GTEST_SKIP() << "console fonts missing: " << path;
+        const psf::Font font = psf::blankFirst(psf::subset(whole, c.first, c.count), c.blank);
+        TempDir dir;
+        writeBytes(dir.file("sheet.bmp"), psf::sheet(font, c.layout));
+        RunResult r = inspect({"sheet.bmp"}, dir.path());
+        EXPECT_EQ(r.status, c.status) << c.family << "\n" << r.out;
+        for (const std::string& words : c.says)
+            EXPECT_NE(r.out.find(words), std::string::npos) << c.family << ": " << words << "\n" << r.out;
+        const std::string command = lastLine(r.out);
+        RunResult converted = runCommand(command, dir.path());
+        EXPECT_EQ(converted.status, 0) << c.family;
+        if (c.status == 0) {
+            EXPECT_EQ(converted.out.find("possibly incomplete conversion"), std::string::npos)
+                << c.family << ": " << command;
+        }
+        const int scale = c.layout.scanLines ? 2 : c.layout.scale;
+        EXPECT_EQ(psf::compare(psf::scaled(font, scale, c.layout.scanLines),
+                               psf::writtenGlyphs(readFile(dir.file("sheet.h")))),
+                  "")
+            << c.family << ": " << command;
+    }
+}
+
+// Two glyph rows of bars that sit alike in half their cells at pitches 5,
+// 6 and 7: both best grids are reported with the value that decides, and
+// once it is given the report names it.
+TEST(Inspect, TwoGridsThatTieAreBothReported) {
+    TempDir dir;
+    writeBytes(dir.file("tie.bmp"),
+               bmp::fromArt({"", "xxx", "....xxx", "", "", "", "", "xxx", "....xxx", ""}, 32));
+    RunResult r = inspect({"tie.bmp"}, dir.path());
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("Two grids explain the sheet nearly equally well: the glyphs sit alike in "
+                         "50 % and 50 % of their cells, and both hold every ink row. Give the "
+                         "vertical pitch (-rY) that is right:\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("    runeplate-inspect tie.bmp -rY 6\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("    runeplate-inspect tie.bmp -rY 5\n"), std::string::npos) << r.out;
+    EXPECT_FALSE(fileExists(dir.file("tie-grid.png")));
+
+    r = inspect({"tie.bmp", "-rY", "6"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("  the given pitch 6 decides: a pitch of 5 fits the sheet nearly as well\n"),
+              std::string::npos)
+        << r.out;
+}
+
 // The small sheet of twelve 3 x 3 cells on a 64-pixel-wide sheet, with one
 // stray pixel far to the right of the grid at (60, 5).
 std::vector<std::string> strayMarkSheet() {
