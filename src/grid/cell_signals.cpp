@@ -152,6 +152,14 @@ RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across) {
     }
     const int64_t width = runs[bestFirst].width;
     if (bestCount < 2 || width > 4 || pitch < width + 2) return rules;
+    // Two rules only frame a single line of cells: at both ends of the ink.
+    if (bestCount == 2) {
+        int64_t firstInk = 0, lastInk = n - 1;
+        while (firstInk < n && ink[static_cast<size_t>(firstInk)] == 0) ++firstInk;
+        while (lastInk > 0 && ink[static_cast<size_t>(lastInk)] == 0) --lastInk;
+        if (runs[bestFirst].first != firstInk || runs[bestFirst].first + pitch + width - 1 != lastInk)
+            return rules;
+    }
     // Between rules lie glyphs: lines lighter than two thirds of a rule on
     // average (the other way's rules cross them too).
     uint64_t between = 0, lines = 0;

@@ -421,6 +421,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
             return given.pitch <= 0 && everyLineInked(dense, ink) &&
                    (leavesInk(folded, given, ink, 0.25) ||
                     (dense.pitch == folded.pitch && leavesInkBetween(folded, ink)) ||
+                    (leavesInk(folded, given, ink) && 2 * dense.count >= 3 * folded.inkCells) ||
                     (dense.count >= 2 * folded.inkCells && dense.pitch * 2 <= folded.pitch));
         };
         AxisGrid denseRows = rows, denseColumns = columns;
