@@ -59,17 +59,21 @@ void dropStrays(std::vector<bool>& blank, const std::vector<uint64_t>& ink) {
 // Labels left of the glyph rows, or above the columns, fold in as cells of
 // their own when they fit the windows, or stop the fold at the right pitch.
 // They stand apart: the blank stretch after them is wider, by 3 lines at
-// least, than any between the glyphs. Clears them and returns true.
+// least, than the usual one between the glyphs. Clears them and returns
+// true; the caller decides whether the fold without them is better.
 bool dropLeadingGroup(std::vector<bool>& blank, int64_t& groupSpan) {
     const std::vector<InkRun> runs = findInkRuns(blank);
     if (runs.size() < 6) return false;
-    std::vector<int64_t> after(runs.size(), 0);  // widest gap from run r on
-    for (size_t r = runs.size() - 1; r-- > 0;)
-        after[r] = std::max(after[r + 1], runs[r + 1].first - runs[r].last - 1);
     const int64_t span = runs.back().last - runs.front().first + 1;
     for (size_t r = 0; r + 4 < runs.size() && r < 6; ++r) {
         const int64_t gap = runs[r + 1].first - runs[r].last - 1;
-        if (gap < after[r + 1] + 3 || 4 * (runs[r].last - runs[0].first + 1) > span) continue;
+        // The usual gap after the group: the median (blank glyph rows make
+        // a few wide ones).
+        std::vector<int64_t> later;
+        for (size_t k = r + 1; k + 1 < runs.size(); ++k) later.push_back(runs[k + 1].first - runs[k].last - 1);
+        std::nth_element(later.begin(), later.begin() + static_cast<long>(later.size() / 2), later.end());
+        const int64_t usual = later[later.size() / 2];
+        if (gap < usual + 3 || 4 * (runs[r].last - runs[0].first + 1) > span) continue;
         for (size_t k = 0; k <= r; ++k)
             for (int64_t i = runs[k].first; i <= runs[k].last; ++i) blank[static_cast<size_t>(i)] = true;
         groupSpan = runs[r].last - runs[0].first + 1;
