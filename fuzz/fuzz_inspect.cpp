@@ -1,7 +1,8 @@
 // runeplate-inspect's analysis on an in-memory sheet with option values from
 // the input. When it promises that every ink pixel will be written (and no
 // window overlaps another or repeats an edge row), the converter, run with
-// the command's options, must write exactly the sheet's ink pixels.
+// the command's options, must write exactly the sheet's ink pixels, grid
+// lines in the ink colour aside.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -94,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::remove(gDestination.c_str());
     FUZZ_CHECK(fresh.convert(gDestination, commandOptions(args, inspection)));
-    FUZZ_CHECK(writtenInk(gDestination) == inkPixels(sheet));
+    // Grid lines are left out on purpose; everything else is written.
+    FUZZ_CHECK(writtenInk(gDestination) == inkPixels(sheet) - windows.rulePixels);
     // A prepared sheet that promised a quiet conversion gets one.
     if (preparation.needed && preparation.quiet) {
         for (const std::string& line : fileLines(gDestination))

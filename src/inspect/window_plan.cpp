@@ -114,7 +114,11 @@ WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t 
     std::map<std::pair<int64_t, int64_t>, LostInk> lost;
     for (int64_t y = 0; y < height; ++y) {
         forEachInk(sheet, y, [&](int64_t x) {
-            if (plan.isRule(x, y)) ++plan.rulePixels;
+            if (plan.isRule(x, y)) {
+                const int64_t w = plan.windowOfColumn[static_cast<size_t>(x)];
+                if (w < 0 || static_cast<uint64_t>(w) >= plan.writtenInRow[static_cast<size_t>(y)])
+                    ++plan.rulePixels;
+            }
             if (!plan.isLost(x, y)) return;
             ++plan.lostPixels;
             const int64_t r = rows.pitch > 0 ? floorDiv(y - rows.start, rows.pitch) : 0;

@@ -55,7 +55,7 @@ struct WindowPlan {
     std::vector<uint64_t> writtenInRow;
     // Grid lines in the ink colour: neither glyphs nor lost.
     RuleLines ruleRows, ruleColumns;
-    uint64_t rulePixels = 0;
+    uint64_t rulePixels = 0;  // of them outside every written window
     bool isRule(int64_t x, int64_t y) const { return ruleRows.isRule(y) || ruleColumns.isRule(x); }
     bool isLost(int64_t x, int64_t y) const {
         if (isRule(x, y)) return false;
