@@ -20,7 +20,9 @@ namespace {
 // ink, the lines counted from the cell's start.
 template <typename F>
 void forEachInkedCell(const BandProfile& profile, const CellRun& cells, F f) {
-    for (int64_t k = 0; k < cells.count; ++k) {
+    if (cells.pitch <= 0) return;
+    // Cells past the end hold nothing, however many were asked for.
+    for (int64_t k = 0; k < cells.count && cells.start + k * cells.pitch < profile.lines; ++k) {
         const int64_t from = cells.start + k * cells.pitch;
         const int64_t lo = std::max<int64_t>(from, 0);
         const int64_t hi = std::min<int64_t>(from + cells.pitch, profile.lines);
@@ -53,7 +55,7 @@ std::vector<double> blankShares(const BandProfile& profile, const CellRun& cells
     if (cells.pitch <= 0) return shares;
     std::vector<uint64_t> blank(shares.size(), 0);
     uint64_t inked = 0;
-    for (int64_t k = 0; k < cells.count; ++k) {
+    for (int64_t k = 0; k < cells.count && cells.start + k * cells.pitch < profile.lines; ++k) {
         const int64_t from = cells.start + k * cells.pitch;
         for (int64_t b = 0; b < profile.bands; ++b) {
             bool any = false;

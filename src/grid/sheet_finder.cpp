@@ -16,6 +16,17 @@ std::vector<int32_t> windowBand(const AxisGrid* grid, int64_t lines) {
     return band;
 }
 
+// The cells of `cells` that begin before line `lines`: a count given far
+// beyond the sheet must not size anything.
+CellRun clipped(CellRun cells, int64_t lines) {
+    if (cells.pitch > 0) cells.count = std::min(cells.count, std::max<int64_t>(ceilDiv(lines - cells.start, cells.pitch), 0));
+    return cells;
+}
+
+// Ink per line of one direction within the cells of the other.
+BandProfile columnsByCell(const FontSheet& sheet, const CellRun& rows);
+BandProfile rowsByCell(const FontSheet& sheet, const CellRun& columns);
+
 // The band of every line is its cell; lines outside every cell are left out.
 std::vector<int32_t> cellBands(const CellRun& cells, int64_t lines) {
     std::vector<int32_t> band(static_cast<size_t>(lines), -1);
@@ -27,6 +38,17 @@ std::vector<int32_t> cellBands(const CellRun& cells, int64_t lines) {
 }
 
 CellRun cellsOf(const AxisGrid& grid) { return {grid.start, grid.pitch, grid.count}; }
+
+BandProfile columnsByCell(const FontSheet& sheet, const CellRun& rows) {
+    const CellRun cells = clipped(rows, sheet.height);
+    return columnInkByBand(sheet, cellBands(cells, sheet.height), cells.count);
+}
+
+BandProfile rowsByCell(const FontSheet& sheet, const CellRun& columns) {
+    const int64_t width = int64_t{sheet.rowStride} * 8;
+    const CellRun cells = clipped(columns, width);
+    return rowInkByBand(sheet, cellBands(cells, width), cells.count);
+}
 
 std::vector<bool> blankOf(const std::vector<uint64_t>& ink) {
     std::vector<bool> blank(ink.size());
@@ -221,11 +243,11 @@ bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGive
     const size_t nr = rowCells.size(), nc = columnCells.size();
     std::vector<SeparatorContrast> rowSeparator(nr * nc), columnSeparator(nr * nc);
     for (size_t j = 0; j < nr; ++j) {
-        const BandProfile profile = columnInkByBand(sheet, cellBands(rowCells[j], height), rowCells[j].count);
+        const BandProfile profile = columnsByCell(sheet, rowCells[j]);
         for (size_t i = 0; i < nc; ++i) columnSeparator[j * nc + i] = separatorContrast(profile, columnCells[i]);
     }
     for (size_t i = 0; i < nc; ++i) {
-        const BandProfile profile = rowInkByBand(sheet, cellBands(columnCells[i], widthOf(sheet)), columnCells[i].count);
+        const BandProfile profile = rowsByCell(sheet, columnCells[i]);
         for (size_t j = 0; j < nr; ++j) rowSeparator[j * nc + i] = separatorContrast(profile, rowCells[j]);
     }
     constexpr double kNear = 0.6, kLeast = 0.1;
@@ -449,7 +471,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         AxisGrid other;
         if (!rows.wholeCells) {
             const BandProfile byCell =
-                rowInkByBand(*searched, cellBands(cellsOf(columns), search.width), columns.count);
+                rowsByCell(*searched, cellsOf(columns));
             rows = settlePitch(rows, search.rowTotals(&columns), rowGiven, byCell, other, agreement,
                                otherAgreement);
             if (other.found) {
@@ -461,7 +483,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         }
         if (!columns.wholeCells && !result.tie.found) {
             const BandProfile byCell =
-                columnInkByBand(*searched, cellBands(cellsOf(rows), search.height), rows.count);
+                columnsByCell(*searched, cellsOf(rows));
             columns = settlePitch(columns, search.columnTotals(&rows), columnGiven, byCell, other,
                                   agreement, otherAgreement);
             if (other.found) {
