@@ -83,11 +83,11 @@ void dropStrays(std::vector<bool>& blank, const std::vector<uint64_t>& ink) {
 // They stand apart: the blank stretch after them is wider, by 3 lines at
 // least, than the usual one between the glyphs. Clears them and returns
 // true; the caller decides whether the fold without them is better.
-bool dropLeadingGroup(std::vector<bool>& blank, int64_t& groupSpan) {
+bool dropLeadingGroup(std::vector<bool>& blank, size_t minRuns, int64_t& groupSpan) {
     const std::vector<InkRun> runs = findInkRuns(blank);
     if (runs.size() < 6) return false;
     const int64_t span = runs.back().last - runs.front().first + 1;
-    for (size_t r = 0; r + 4 < runs.size() && r < 6; ++r) {
+    for (size_t r = minRuns - 1; r + 4 < runs.size() && r < 6; ++r) {
         const int64_t gap = runs[r + 1].first - runs[r].last - 1;
         // The usual gap after the group: the median (blank glyph rows make
         // a few wide ones).
@@ -112,7 +112,9 @@ AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given, bool col
     dropStrays(blank, ink);
     AxisGrid grid = findAxisGrid(blank, given);
     int64_t groupSpan = 0;
-    if (given.count > 0 || !dropLeadingGroup(blank, groupSpan)) return grid;
+    // Row labels have two digits at least; a narrow first glyph ("!") alone
+    // is no group.
+    if (given.count > 0 || !dropLeadingGroup(blank, columns ? 2 : 1, groupSpan)) return grid;
     AxisGrid apart = findAxisGrid(blank, given);
     // A title with a line of labels, or labels of up to five digits, span
     // a few cells; more is glyphs after a blank glyph row.
