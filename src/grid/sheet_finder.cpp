@@ -252,16 +252,27 @@ bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGive
         const BandProfile profile = rowsByCell(sheet, columnCells[i]);
         for (size_t j = 0; j < nr; ++j) rowSeparator[j * nc + i] = separatorContrast(profile, rowCells[j]);
     }
-    constexpr double kNear = 0.6, kLeast = 0.1;
+    constexpr double kNear = 0.6, kFar = 0.5, kLeast = 0.1;
     for (size_t i = 0; i < nc; ++i) {
         for (size_t j = 0; j < nr; ++j) {
             const size_t at = j * nc + i;
+            // Measured against pitches up to four times as long: cells of
+            // many glyphs have their middle lines blank less often, which
+            // makes any boundary stand out more.
             double bestColumn = 0, bestRow = 0;
-            for (size_t k = 0; k < nc; ++k) bestColumn = std::max(bestColumn, columnSeparator[j * nc + k].contrast);
-            for (size_t k = 0; k < nr; ++k) bestRow = std::max(bestRow, rowSeparator[k * nc + i].contrast);
+            for (size_t k = 0; k < nc; ++k)
+                if (columnCells[k].pitch <= 4 * columnCells[i].pitch)
+                    bestColumn = std::max(bestColumn, columnSeparator[j * nc + k].contrast);
+            for (size_t k = 0; k < nr; ++k)
+                if (rowCells[k].pitch <= 4 * rowCells[j].pitch)
+                    bestRow = std::max(bestRow, rowSeparator[k * nc + i].contrast);
+            // ... and against every pitch, more loosely.
+            double topColumn = 0, topRow = 0;
+            for (size_t k = 0; k < nc; ++k) topColumn = std::max(topColumn, columnSeparator[j * nc + k].contrast);
+            for (size_t k = 0; k < nr; ++k) topRow = std::max(topRow, rowSeparator[k * nc + i].contrast);
             const double c = columnSeparator[at].contrast, r = rowSeparator[at].contrast;
-            const bool columnOk = !columnsWeak || (c >= kLeast && c >= kNear * bestColumn);
-            const bool rowOk = !rowsWeak || (r >= kLeast && r >= kNear * bestRow);
+            const bool columnOk = !columnsWeak || (c >= kLeast && c >= kNear * bestColumn && c >= kFar * topColumn);
+            const bool rowOk = !rowsWeak || (r >= kLeast && r >= kNear * bestRow && r >= kFar * topRow);
             if (!columnOk || !rowOk) continue;
             if (columnsWeak)
                 columns = denseGrid(columnCells[i].pitch, columnCells[i].count, columnSeparator[at], columnGiven);
@@ -324,6 +335,17 @@ AxisGrid settlePitch(const AxisGrid& found, const std::vector<uint64_t>& ink, co
     }
     // A given pitch stays; the caller names it as what decided.
     return given.pitch > 0 ? found : candidates[best];
+}
+
+// True when the grid continued to both edges fills the lines exactly (a
+// single cell always can).
+bool fillsEdges(const AxisGrid& grid, int64_t lines) {
+    if (!grid.found || lines <= 0) return false;
+    if (grid.wholeCells || grid.inkCells == 1) return true;
+    const int64_t p = grid.pitch;
+    if (p <= 0 || grid.start < 0 || lines % p != 0) return false;
+    const int64_t phase = grid.start % p;
+    return phase + grid.size <= p && grid.start + (grid.count - 1) * p + (p - phase) == lines;
 }
 
 // Leading blank cells are cells, not margin, when the grid continued to the
@@ -497,10 +519,15 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         }
     }
 
-    fillToEdges(rows, sheet.height, rowGiven);
-    fillToEdges(columns, width, columnGiven);
-    if (result.tie.found) fillToEdges(result.tie.other, result.tie.rows ? sheet.height : width,
-                                      result.tie.rows ? rowGiven : columnGiven);
+    // Only a grid that fills the sheet both ways makes blank cells of what
+    // could be a margin; one way alone is often chance.
+    if (fillsEdges(rows, sheet.height) && fillsEdges(columns, width)) {
+        fillToEdges(rows, sheet.height, rowGiven);
+        fillToEdges(columns, width, columnGiven);
+        if (result.tie.found)
+            fillToEdges(result.tie.other, result.tie.rows ? sheet.height : width,
+                        result.tie.rows ? rowGiven : columnGiven);
+    }
     result.rows = rows;
     result.columns = columns;
     return result;

@@ -167,6 +167,16 @@ TEST(SheetFinder, LeadingBlankRowsThatAreMargin) {
     EXPECT_EQ(grid.rows.leadingBlankCells, 0);
 }
 
+// The rows alone fill the sheet, the columns do not (one blank column more):
+// a margin is as likely, so the blank rows stay outside the grid.
+TEST(SheetFinder, LeadingBlankRowsWhenOnlyTheRowsFill) {
+    std::vector<std::string> art(16);
+    for (size_t k = 8; k < 16; ++k) put(art, 1 + (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 17);
+    expectAxis(grid.rows, {8, 3, 4, 2}, "rows");
+    EXPECT_EQ(grid.rows.leadingBlankCells, 0);
+}
+
 // Two glyph rows of bars: at pitches 5, 6 and 7 the bars sit alike in half
 // the cells, so no pitch wins, and a given one is named as deciding.
 TEST(SheetFinder, TwoGridsThatTie) {
