@@ -87,6 +87,9 @@ bool dropLeadingGroup(std::vector<bool>& blank, size_t minRuns, int64_t& groupSp
     const std::vector<InkRun> runs = findInkRuns(blank);
     if (runs.size() < 6) return false;
     const int64_t span = runs.back().last - runs.front().first + 1;
+    // The widest such group: a title over a line of labels is one.
+    size_t group = 0;
+    bool found = false;
     for (size_t r = minRuns - 1; r + 4 < runs.size() && r < 6; ++r) {
         const int64_t gap = runs[r + 1].first - runs[r].last - 1;
         // The usual gap after the group: the median (blank glyph rows make
@@ -96,12 +99,14 @@ bool dropLeadingGroup(std::vector<bool>& blank, size_t minRuns, int64_t& groupSp
         std::nth_element(later.begin(), later.begin() + static_cast<long>(later.size() / 2), later.end());
         const int64_t usual = later[later.size() / 2];
         if (gap < usual + 3 || 4 * (runs[r].last - runs[0].first + 1) > span) continue;
-        for (size_t k = 0; k <= r; ++k)
-            for (int64_t i = runs[k].first; i <= runs[k].last; ++i) blank[static_cast<size_t>(i)] = true;
-        groupSpan = runs[r].last - runs[0].first + 1;
-        return true;
+        group = r;
+        found = true;
     }
-    return false;
+    if (!found) return false;
+    for (size_t k = 0; k <= group; ++k)
+        for (int64_t i = runs[k].first; i <= runs[k].last; ++i) blank[static_cast<size_t>(i)] = true;
+    groupSpan = runs[group].last - runs[0].first + 1;
+    return true;
 }
 
 // `columns`: a whole column of blank glyphs is rare, a row of them is not
@@ -472,7 +477,9 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
                    (leavesInk(folded, given, ink, 0.25) ||
                     (dense.pitch == folded.pitch && leavesInkBetween(folded, ink)) ||
                     (leavesInk(folded, given, ink) && 2 * dense.count >= 3 * folded.inkCells) ||
-                    (dense.count >= 2 * folded.inkCells && dense.pitch * 2 <= folded.pitch));
+                    // A single line of cells that holds all the ink is a strip.
+                    (folded.inkCells >= 2 &&
+                    (dense.count >= 2 * folded.inkCells && dense.pitch * 2 <= folded.pitch)));
         };
         AxisGrid denseRows = rows, denseColumns = columns;
         const bool joint = findDense(*searched, rowGiven, columnGiven, width, ri, ci, true, true,
