@@ -257,7 +257,7 @@ bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGive
         const BandProfile profile = rowsByCell(sheet, columnCells[i]);
         for (size_t j = 0; j < nr; ++j) rowSeparator[j * nc + i] = separatorContrast(profile, rowCells[j]);
     }
-    constexpr double kNear = 0.6, kFar = 0.5, kLeast = 0.1;
+    constexpr double kNear = 0.6, kFar = 0.4, kLeast = 0.1;
     for (size_t i = 0; i < nc; ++i) {
         for (size_t j = 0; j < nr; ++j) {
             const size_t at = j * nc + i;
@@ -484,9 +484,13 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         AxisGrid denseRows = rows, denseColumns = columns;
         const bool joint = findDense(*searched, rowGiven, columnGiven, width, ri, ci, true, true,
                                      denseRows, denseColumns);
-        const bool rowsDense = rowsWeak || (joint && doubtful(rows, rowGiven, ri) && better(denseRows, rows, rowGiven, ri));
-        const bool columnsDense =
+        bool rowsDense = rowsWeak || (joint && doubtful(rows, rowGiven, ri) && better(denseRows, rows, rowGiven, ri));
+        bool columnsDense =
             columnsWeak || (joint && doubtful(columns, columnGiven, ci) && better(denseColumns, columns, columnGiven, ci));
+        // One direction made of whole cells may show the other's single
+        // long cell to be glyphs that touch.
+        if (joint && rowsDense && !columnsDense) columnsDense = weak(columns, columnGiven, denseRows);
+        if (joint && columnsDense && !rowsDense) rowsDense = weak(rows, rowGiven, denseColumns);
         if (joint && rowsDense && columnsDense) {
             rows = denseRows;
             columns = denseColumns;
