@@ -263,6 +263,44 @@ TEST(Inspect, StrayMarkIsLeftOutAndShownInRed) {
     EXPECT_EQ(at(5 * 62, 2 * 62), paper);               // between the windows
 }
 
+// Grid lines with a frame around 5 x 5 glyphs: found, left out without
+// counting as lost ink, and drawn green in the picture, not red.
+TEST(Inspect, GridLinesAreLeftOutAndDrawnApart) {
+    const char* const glyphs[] = {"xxxxx/x...x/x...x/x...x/xxxxx", "x...x/.x.x./..x../.x.x./x...x",
+                                  "..x../..x../xxxxx/..x../..x..", "x..../x..../x..../x..../xxxxx"};
+    std::vector<std::string> art(31, std::string(37, '.'));
+    for (size_t k = 0; k < 30; ++k) place(art, 1 + (k % 6) * 6, 1 + (k / 6) * 6, glyphs[k % 4]);
+    for (size_t line = 0; line < 37; line += 6)
+        for (size_t y = 0; y < 31; ++y) art[y][line] = 'x';
+    for (size_t line = 0; line < 31; line += 6) art[line] = std::string(37, 'x');
+    TempDir dir;
+    writeBytes(dir.file("ruled.bmp"), bmp::fromArt(art, 64));
+    RunResult r = inspect({"ruled.bmp", "--picture", "grid.png"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Every ink pixel will be written.\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  grid lines of 1 pixel between the cells and around them, left out (every 6 "
+                         "pixel columns from 0)\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Columns: 6 of 5 pixel columns at a pitch of 6, the first from 1\n"),
+              std::string::npos)
+        << r.out;
+    // 64 x 31 pixels at 4000 / 64 = 62 times; the rule at x 0 and the glyph
+    // pixel at (1, 1).
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, dir.file("grid.png").c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    const auto at = [&](unsigned x, unsigned y) {
+        const size_t i = (size_t{y} * image.width + x) * 3;
+        return Rgb{rgb[i], rgb[i + 1], rgb[i + 2]};
+    };
+    EXPECT_EQ(at(0 * 62 + 31, 3 * 62 + 31), (Rgb{0, 160, 80}));  // the frame
+    EXPECT_EQ(at(1 * 62 + 31, 1 * 62 + 31), (Rgb{0, 0, 0}));     // the first glyph
+}
+
 TEST(Inspect, ExitStatuses) {
     TempDir dir;
     writeBytes(dir.file("font.bmp"), bmp::fromArt(threeByThreeSheet(), 32));
