@@ -182,6 +182,16 @@ TEST(Inspect, ExitStatuses) {
     }
 }
 
+// A --picture with no path after it: the inspector must not read past its
+// arguments (a crash ends it by a signal, with a message on stderr).
+TEST(Inspect, TrailingPictureWithoutPathDoesNotCrash) {
+    TempDir dir;
+    writeBytes(dir.file("font.bmp"), bmp::fromArt(threeByThreeSheet(), 32));
+    RunResult r = inspect({"font.bmp", "--picture"}, dir.path());
+    EXPECT_LT(r.status, 128) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
 // The touching glyphs, with a blank row below them, once their size is
 // given: the rest is found, the command keeps every value and option the
 // user gave, and it converts the sheet.

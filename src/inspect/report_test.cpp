@@ -1,0 +1,175 @@
+// The printed command and the report's lines, from hand-made grids and
+// analyses. The command's words are read back by a real shell, so only a
+// quoting that the shell takes apart wrongly fails.
+#include "inspect/report.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "sheet_art.h"
+#include "small_sheets.h"
+#include "temp_dir.h"
+
+namespace {
+
+// The words a POSIX shell makes of `line`.
+std::vector<std::string> shellWords(const std::string& line) {
+    TempDir dir;
+    std::ofstream(dir.file("words.sh")) << "set -- " << line << "\nprintf '%s\\0' \"$@\"\n";
+    std::vector<std::string> words;
+    FILE* shell = popen(("sh " + dir.file("words.sh")).c_str(), "r");
+    if (!shell) {
+        ADD_FAILURE() << "cannot run sh";
+        return words;
+    }
+    std::string word;
+    for (int c; (c = std::fgetc(shell)) != EOF;) {
+        if (c != 0) {
+            word += static_cast<char>(c);
+            continue;
+        }
+        words.push_back(word);
+        word.clear();
+    }
+    EXPECT_EQ(pclose(shell), 0) << line;
+    return words;
+}
+
+TEST(Report, QuotedWordsSurviveTheShell) {
+    for (const std::string word :
+         {"it's.bmp", "two words.bmp", "", "$HOME`id`.bmp", "back\\slash \"q\".bmp",
+          "new\nline.bmp", "*.bmp", "'", "a'b'c", "~/x;rm -rf y&.bmp", "f\xc3\xbcnf.bmp"}) {
+        EXPECT_EQ(shellWords("x " + shellQuote(word)), (std::vector<std::string>{"x", word}))
+            << word;
+    }
+    // Paths of plain characters stay readable.
+    for (const std::string word : {"font_8x16.bmp", "dir/a-b+c@d%e=f:g,h.bmp"})
+        EXPECT_EQ(shellQuote(word), word);
+}
+
+InspectArgs parse(std::vector<const char*> argv) {
+    argv.insert(argv.begin(), "runeplate-inspect");
+    return parseInspectArgs(static_cast<int>(argv.size()), argv.data());
+}
+
+CommandGrid grid(int32_t offsetX, int32_t offsetY) {
+    CommandGrid g;
+    g.charWidth = 3, g.charHeight = 3, g.rasterX = 8, g.rasterY = 4;
+    g.numRows = 4, g.numColumns = 4, g.offsetX = offsetX, g.offsetY = offsetY;
+    return g;
+}
+
+// Every word after the program's name: the sheet, the destination, and the
+// options as key and value (the converter reads them in any order).
+struct Command {
+    std::vector<std::string> files;
+    std::map<std::string, std::string> options;
+};
+
+Command commandWords(const std::string& command) {
+    const std::vector<std::string> words = shellWords(command);
+    Command c;
+    for (size_t i = 1; i < words.size() && i < 3; ++i) c.files.push_back(words[i]);
+    for (size_t i = 3; i + 1 < words.size(); i += 2) {
+        EXPECT_EQ(c.options.count(words[i]), 0u) << words[i] << " twice in " << command;
+        c.options[words[i]] = words[i + 1];
+    }
+    EXPECT_EQ(words.size() % 2, 1u) << command;
+    return c;
+}
+
+TEST(Report, CommandHoldsTheGridAndEveryGivenOption) {
+    struct Case {
+        std::vector<const char*> args;
+        CommandGrid grid;
+        std::vector<std::string> files;
+        std::map<std::string, std::string> extra;
+    };
+    const std::map<std::string, std::string> gridWords = {{"-cW", "3"}, {"-cH", "3"}, {"-rX", "8"},
+                                                          {"-rY", "4"}, {"-nR", "4"}, {"-nC", "4"}};
+    const std::vector<Case> cases = {
+        // A given -lE 0 differs from the converter's default, little-endian.
+        {{"it's.bmp", "-lE", "0"}, grid(0, 0), {"it's.bmp", "it's.h"}, {{"-lE", "0"}}},
+        {{"dir/my font.bmp", "-f", "0", "-c", "1"},
+         grid(2, -1),
+         {"dir/my font.bmp", "my font.h"},
+         {{"-oX", "2"}, {"-oY", "-1"}, {"-f", "0"}, {"-c", "1"}}},
+    };
+    for (const Case& c : cases) {
+        const Command got = commandWords(convertCommand(parse(c.args), c.grid));
+        std::map<std::string, std::string> options = gridWords;
+        options.insert(c.extra.begin(), c.extra.end());
+        EXPECT_EQ(got.files, c.files);
+        EXPECT_EQ(got.options, options) << c.args[0];
+    }
+}
+
+// The report line that starts with `prefix`, or "".
+std::string lineStarting(const std::string& text, const std::string& prefix) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(prefix, 0) == 0) return line;
+    return "";
+}
+
+AxisGrid axis(int64_t start, int64_t size, int64_t pitch, int64_t count) {
+    AxisGrid g;
+    g.found = true;
+    g.start = start, g.size = size, g.pitch = pitch, g.count = count;
+    return g;
+}
+
+// The twelve 3 x 3 cells, found: 3 rows from y 1 at a pitch of 4, 4 columns
+// from x 1 at a pitch of 8.
+SheetAnalysis threeByThreeAnalysis() {
+    SheetAnalysis a;
+    a.ok = true;
+    a.width = 32;
+    a.height = 12;
+    a.blankRow = a.blankColumn = true;
+    a.rows.settled = a.rows.found = axis(1, 3, 4, 3);
+    a.columns.settled = a.columns.found = axis(1, 3, 8, 4);
+    a.rows.firstInk = 1, a.rows.lastInk = 11;
+    a.columns.firstInk = 1, a.columns.lastInk = 27;
+    return a;
+}
+
+// The windows start where the converter puts them: the first ink line moved
+// back by the offset.
+TEST(Report, StartsAreTheFirstInkLineMinusTheOffsets) {
+    SheetAnalysis a = threeByThreeAnalysis();
+    a.columns.firstInk = 3;  // the grid starts 2 columns before the first ink
+    a.rows.firstInk = 2;     // and 1 row above it
+    const std::string text = gridReport(parse({"font.bmp"}), a, grid(2, -1));
+    EXPECT_EQ(lineStarting(text, "Columns: "),
+              "Columns: 4 of 3 pixel columns at a pitch of 8, the first from 1");
+    EXPECT_EQ(lineStarting(text, "Rows: "), "Rows: 3 of 3 pixel rows at a pitch of 4, the first from 1");
+}
+
+// A lost pixel in a cell of the grid is named by it; one just outside any
+// edge of the grid (row -1 or 3, column -1 or 4) is not.
+TEST(Report, LostInkIsNamedByItsCellOnlyInsideTheGrid) {
+    struct Case {
+        int64_t row, column;
+        const char* place;
+    };
+    const Case cases[] = {
+        {0, 0, "cell row 0 column 0"},  {2, 3, "cell row 2 column 3"},
+        {-1, 0, "no cell (outside the grid)"}, {3, 0, "no cell (outside the grid)"},
+        {0, -1, "no cell (outside the grid)"}, {0, 4, "no cell (outside the grid)"},
+    };
+    for (const Case& c : cases) {
+        WindowPlan plan;
+        plan.lostPixels = 2;
+        plan.lost = {LostInk{c.row, c.column, 2, 30, 4, 31, 4}};
+        const std::string text = warningsReport(threeByThreeAnalysis(), grid(0, 0), plan);
+        EXPECT_EQ(lineStarting(text, "    2 in "), std::string("    2 in ") + c.place + " at x 30-31, y 4-4")
+            << text;
+    }
+}
+
+}  // namespace
