@@ -17,6 +17,13 @@ InspectArgs parse(std::vector<const char*> argv) {
     return parseInspectArgs(static_cast<int>(argv.size()), argv.data());
 }
 
+// A one-bit BMP that the converter reads as it stands.
+Inspection inspect(FontSheet& sheet, const InspectArgs& args) {
+    SheetSource source;
+    source.width = int64_t{sheet.rowStride} * 8;
+    return inspectSheet(sheet, args, source);
+}
+
 // Twelve 3 x 3 cells at x = 1, 9, 17, 25 and y = 1, 5, 9, all inked except
 // that the glyphs of the first column leave their left column blank and
 // those of the first row their top line. The first ink is at x 2 and y 2,
@@ -37,7 +44,7 @@ std::vector<std::string> offsetSheet() {
 // one before, so the command moves them left (-oX 1) and up (-oY -1).
 TEST(Inspection, FoundOffsetsPutTheWindowsOnTheCells) {
     FontSheet sheet = sheetFromArt(offsetSheet(), 32);
-    const Inspection i = inspectSheet(sheet, parse({"font.bmp"}));
+    const Inspection i = inspect(sheet, parse({"font.bmp"}));
     ASSERT_TRUE(i.analysis.ok) << i.analysis.failure;
     ASSERT_EQ(i.refusal, "");
     EXPECT_EQ(i.grid.offsetX, 1);
@@ -62,7 +69,7 @@ TEST(Inspection, GivenRowCountIsKept) {
     for (const Case& c : cases) {
         FontSheet sheet = sheetFromArt(threeByThreeSheet(), 32);
         const InspectArgs args = parse(c.args);
-        const Inspection i = inspectSheet(sheet, args);
+        const Inspection i = inspect(sheet, args);
         ASSERT_TRUE(i.analysis.ok) << i.analysis.failure;
         EXPECT_EQ(i.grid.numRows, c.numRows) << c.args.size();
         EXPECT_EQ(i.windows.glyphs, c.glyphs) << c.args.size();
@@ -73,7 +80,7 @@ TEST(Inspection, GivenRowCountIsKept) {
 
 TEST(Inspection, GlyphWiderThanTheSheetIsRefused) {
     FontSheet sheet = sheetFromArt(threeByThreeSheet(), 32);
-    const Inspection i = inspectSheet(
+    const Inspection i = inspect(
         sheet, parse({"font.bmp", "-cW", "40", "-cH", "3", "-rX", "40", "-rY", "4", "-nR", "3",
                       "-nC", "1"}));
     EXPECT_EQ(i.refusal, "glyph width 40 is wider than the sheet (32 pixels)");
@@ -104,7 +111,7 @@ TEST(Inspection, InkLineNamesWhatDecidedThePolarity) {
     for (const Case& c : cases) {
         FontSheet sheet = sheetFromArt(c.art, 32);
         const InspectArgs args = parse(c.args);
-        const Inspection i = inspectSheet(sheet, args);
+        const Inspection i = inspect(sheet, args);
         EXPECT_EQ(lineStarting(gridReport(args, i.analysis, i.grid), "Ink: ").substr(0, c.ink.size()),
                   c.ink)
             << c.args.size();
@@ -119,7 +126,7 @@ TEST(Inspection, DetectionWithAnotherStartIsADifferentGrid) {
     std::vector<std::string> art(12);
     for (size_t k = 0; k < 12; ++k) place(art, 1 + (k % 4) * 8, 1 + (k / 4) * 4, "xxx/x.x");
     FontSheet sheet = sheetFromArt(art, 32);
-    const Inspection i = inspectSheet(sheet, parse({"font.bmp"}));
+    const Inspection i = inspect(sheet, parse({"font.bmp"}));
     ASSERT_TRUE(i.analysis.ok) << i.analysis.failure;
     ASSERT_EQ(i.analysis.rows.settled.start, 1);
     EXPECT_EQ(i.analysis.columns.detection, "size 3, pitch 8, 4 cells from 1 (the same grid)");
