@@ -5,39 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 
-#include "sheet_art.h"
-#include "small_sheets.h"
-#include "temp_dir.h"
+#include "shell_words.h"
 
 namespace {
-
-// The words a POSIX shell makes of `line`.
-std::vector<std::string> shellWords(const std::string& line) {
-    TempDir dir;
-    std::ofstream(dir.file("words.sh")) << "set -- " << line << "\nprintf '%s\\0' \"$@\"\n";
-    std::vector<std::string> words;
-    FILE* shell = popen(("sh " + dir.file("words.sh")).c_str(), "r");
-    if (!shell) {
-        ADD_FAILURE() << "cannot run sh";
-        return words;
-    }
-    std::string word;
-    for (int c; (c = std::fgetc(shell)) != EOF;) {
-        if (c != 0) {
-            word += static_cast<char>(c);
-            continue;
-        }
-        words.push_back(word);
-        word.clear();
-    }
-    EXPECT_EQ(pclose(shell), 0) << line;
-    return words;
-}
 
 TEST(Report, QuotedWordsSurviveTheShell) {
     for (const std::string word :
@@ -63,17 +36,17 @@ CommandGrid grid(int32_t offsetX, int32_t offsetY) {
     return g;
 }
 
-// Every word after the program's name: the sheet, the destination, and the
+// The words of a command: the program, the sheet, the destination, and the
 // options as key and value (the converter reads them in any order).
 struct Command {
-    std::vector<std::string> files;
+    std::vector<std::string> files;  // program, sheet, destination
     std::map<std::string, std::string> options;
 };
 
 Command commandWords(const std::string& command) {
     const std::vector<std::string> words = shellWords(command);
     Command c;
-    for (size_t i = 1; i < words.size() && i < 3; ++i) c.files.push_back(words[i]);
+    for (size_t i = 0; i < words.size() && i < 3; ++i) c.files.push_back(words[i]);
     for (size_t i = 3; i + 1 < words.size(); i += 2) {
         EXPECT_EQ(c.options.count(words[i]), 0u) << words[i] << " twice in " << command;
         c.options[words[i]] = words[i + 1];
@@ -82,6 +55,9 @@ Command commandWords(const std::string& command) {
     return c;
 }
 
+const std::map<std::string, std::string> kGridWords = {
+    {"-cW", "3"}, {"-cH", "3"}, {"-rX", "8"}, {"-rY", "4"}, {"-nR", "4"}, {"-nC", "4"}};
+
 TEST(Report, CommandHoldsTheGridAndEveryGivenOption) {
     struct Case {
         std::vector<const char*> args;
@@ -89,22 +65,50 @@ TEST(Report, CommandHoldsTheGridAndEveryGivenOption) {
         std::vector<std::string> files;
         std::map<std::string, std::string> extra;
     };
-    const std::map<std::string, std::string> gridWords = {{"-cW", "3"}, {"-cH", "3"}, {"-rX", "8"},
-                                                          {"-rY", "4"}, {"-nR", "4"}, {"-nC", "4"}};
     const std::vector<Case> cases = {
         // A given -lE 0 differs from the converter's default, little-endian.
-        {{"it's.bmp", "-lE", "0"}, grid(0, 0), {"it's.bmp", "it's.h"}, {{"-lE", "0"}}},
-        {{"dir/my font.bmp", "-f", "0", "-c", "1"},
+        {{"it's.bmp", "-lE", "0"}, grid(0, 0), {"runeplate", "it's.bmp", "it's.h"}, {{"-lE", "0"}}},
+        {{"dir/my font.bmp", "-f", "0", "-c", "1", "-i", "1"},
          grid(2, -1),
-         {"dir/my font.bmp", "my font.h"},
-         {{"-oX", "2"}, {"-oY", "-1"}, {"-f", "0"}, {"-c", "1"}}},
+         {"runeplate", "dir/my font.bmp", "my font.h"},
+         {{"-oX", "2"}, {"-oY", "-1"}, {"-f", "0"}, {"-c", "1"}, {"-i", "1"}}},
     };
     for (const Case& c : cases) {
         const Command got = commandWords(convertCommand(parse(c.args), c.grid));
-        std::map<std::string, std::string> options = gridWords;
+        std::map<std::string, std::string> options = kGridWords;
         options.insert(c.extra.begin(), c.extra.end());
         EXPECT_EQ(got.files, c.files);
         EXPECT_EQ(got.options, options) << c.args[0];
+    }
+}
+
+// A prepared sheet holds ink as the converter's own rule reads it, or says
+// -i 1 when it holds it as clear bits, whatever -i the user gave for the
+// image. The program may be a path with any characters in it.
+TEST(Report, CommandForAPreparedSheet) {
+    struct Case {
+        std::vector<const char*> args;
+        bool inkClear;
+        std::map<std::string, std::string> extra;
+    };
+    const std::vector<Case> cases = {
+        {{"08x16 it's.png"}, true, {{"-i", "1"}}},
+        {{"08x16 it's.png", "-i", "1", "-lE", "0"}, false, {{"-lE", "0"}}},
+        {{"08x16 it's.png", "-i", "0"}, true, {{"-i", "1"}}},
+    };
+    for (const Case& c : cases) {
+        CommandTarget target;
+        target.program = "/home/me/it's build/runeplate";
+        target.sheet = "font_08x16_it_s.bmp";
+        target.destination = "font_08x16_it_s.h";
+        target.prepared = true;
+        target.inkClear = c.inkClear;
+        const Command got = commandWords(convertCommand(parse(c.args), grid(0, 0), target));
+        std::map<std::string, std::string> options = kGridWords;
+        options.insert(c.extra.begin(), c.extra.end());
+        EXPECT_EQ(got.files, (std::vector<std::string>{"/home/me/it's build/runeplate",
+                                                       "font_08x16_it_s.bmp", "font_08x16_it_s.h"}));
+        EXPECT_EQ(got.options, options) << c.args.size() << " " << c.inkClear;
     }
 }
 
@@ -167,7 +171,8 @@ TEST(Report, LostInkIsNamedByItsCellOnlyInsideTheGrid) {
         plan.lostPixels = 2;
         plan.lost = {LostInk{c.row, c.column, 2, 30, 4, 31, 4}};
         const std::string text = warningsReport(threeByThreeAnalysis(), grid(0, 0), plan);
-        EXPECT_EQ(lineStarting(text, "    2 in "), std::string("    2 in ") + c.place + " at x 30-31, y 4-4")
+        EXPECT_EQ(lineStarting(text, "    2 in "),
+                  std::string("    2 in ") + c.place + " at x 30-31, y 4-4")
             << text;
     }
 }
