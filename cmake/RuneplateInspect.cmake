@@ -143,9 +143,9 @@ macro(_runeplate_inspect)
   if(inspectStatus EQUAL 3 AND ALLOW_LOST_INK)
     message(WARNING "runeplate-inspect: the grid of ${IMAGE} leaves ink out, which ALLOW_LOST_INK "
                     "accepts:")
-    _runeplate_show("${warnings}\n${pictureLine}")
+    _runeplate_show("Warnings of runeplate-inspect on ${IMAGE}:\n${warnings}\n${pictureLine}")
   elseif(inspectStatus EQUAL 3)
-    _runeplate_show("${warnings}\n${pictureLine}")
+    _runeplate_show("Warnings of runeplate-inspect on ${IMAGE}:\n${warnings}\n${pictureLine}")
     _runeplate_fail(
       "runeplate-inspect: the grid of ${IMAGE} leaves ink out (above). A title or labels "
       "beside the glyphs: give ALLOW_LOST_INK. Glyphs cut: correct the grid values in OPTIONS, "

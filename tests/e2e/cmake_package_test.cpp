@@ -209,6 +209,13 @@ TEST_F(CMakePackage, ConsumerBuildsAndFollowsTheSheet) {
     EXPECT_EQ(count(reoptioned.out, "Converting font sheet digits"), 1u) << reoptioned.out;
     EXPECT_NE(readFile(source()).find("// 6x7 Big endian\n"), std::string::npos);
     EXPECT_EQ(count(make().out, "Converting font sheet"), 0u);
+    // Glyphs one line taller than the sheet has room for: the converter's
+    // warning is the build's.
+    replaceInLists("OPTIONS -lE 0", "OPTIONS -lE 0 -cH 9");
+    RunResult cut = make();
+    EXPECT_EQ(cut.status, 0) << cut.out;
+    EXPECT_TRUE(contains(cut.out, "CMake Warning")) << cut.out;
+    EXPECT_TRUE(contains(cut.out, "possibly incomplete conversion of digits.bmp")) << cut.out;
 
     // A newer converter, and nothing else newer than the outputs: the step
     // runs again.
@@ -256,14 +263,14 @@ TEST_F(CMakePackage, LargeSheetKeepsTheBuildLogShort) {
     // 4,096 glyphs of 16 x 16: about a megabyte of ASCII art.
     ASSERT_EQ(sh("'" RUNEPLATE_BUILD_DIR "/gensheet' 16 16 64 64 18 1 big.bmp", project.path()).status, 0);
     // Dots in a folder name and in the header's: the compressed file's "_C"
-    // goes before the last one.
+    // goes before the last one. A project of C++ alone gets the C arrays too.
     std::ofstream(project.file("CMakeLists.txt"))
-        << "cmake_minimum_required(VERSION 3.20)\nproject(big C)\n"
+        << "cmake_minimum_required(VERSION 3.20)\nproject(big CXX)\n"
            "find_package(Runeplate CONFIG REQUIRED)\n"
-           "add_executable(big main.c)\n"
+           "add_executable(big main.cpp)\n"
            "runeplate_add_font(big big.bmp OUTPUT fonts.v1/big.font.h COMPRESSED)\n";
     // Glyphs of 16 lines of 2 bytes, one index per glyph line.
-    std::ofstream(project.file("main.c"))
+    std::ofstream(project.file("main.cpp"))
         << "#include \"fonts.v1/big.font.h\"\n"
            "int main(void) {\n"
            "  return sizeof big_16x16 == BIG_GLYPH_COUNT * 32 && BIG_GLYPH_COUNT > 4000 &&\n"
