@@ -67,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (args.options.*fields[i] != defaults.*fields[i]) args.givenKeys.push_back(keys[i]);
     args.options.compress = 0;  // the compressed form adds nothing to check here
 
-    const Inspection inspection = inspectSheet(sheet, args);
+    SheetSource source;
+    source.width = int64_t{sheet.rowStride} * 8;
+    const Inspection inspection = inspectSheet(sheet, args, source);
     if (!inspection.analysis.ok || !inspection.refusal.empty()) return 0;
     const CommandGrid& grid = inspection.grid;
     const WindowPlan& windows = inspection.windows;
@@ -80,10 +82,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           static_cast<uint32_t>(grid.rasterY) >= static_cast<uint32_t>(grid.charHeight);
     if (windows.lostPixels != 0 || windows.repeatedInkRows != 0 || !disjoint) return 0;
     // Work of the conversion is bounded by the windows, which do not overlap.
+    // The converter reads the drawing, or the prepared sheet as it is written
+    // (ink as clear bits when the command says -i 1).
+    const Preparation& preparation = inspection.preparation;
     FontSheet fresh;
-    FUZZ_CHECK(fresh.loadBitmap("fuzz.bmp", bytes.data(), bytes.size(), kInspectStoreLimit));
+    if (preparation.needed) {
+        static_cast<MonoBitmap&>(fresh) = sheet;
+        if (preparation.inkClear) fresh.invertPixels();
+    } else {
+        FUZZ_CHECK(fresh.loadBitmap("fuzz.bmp", bytes.data(), bytes.size(), kInspectStoreLimit));
+    }
     std::remove(gDestination.c_str());
-    FUZZ_CHECK(fresh.convert(gDestination, commandOptions(args, grid)));
+    FUZZ_CHECK(fresh.convert(gDestination, commandOptions(args, inspection)));
     FUZZ_CHECK(writtenInk(gDestination) == inkPixels(sheet));
+    // A prepared sheet that promised a quiet conversion gets one.
+    if (preparation.needed && preparation.quiet) {
+        for (const std::string& line : fileLines(gDestination))
+            FUZZ_CHECK(line != "// possibly incomplete conversion");
+    }
     return 0;
 }

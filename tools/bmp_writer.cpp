@@ -56,6 +56,63 @@ std::vector<uint8_t> fromArt(const std::vector<std::string>& art, int32_t width)
     return file(header, packRows(art, width));
 }
 
+std::vector<uint8_t> colourFile(const std::vector<uint8_t>& rgba, int32_t width, int32_t height,
+                                int bitCount, bool topDown) {
+    const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+    const size_t stride = (w * static_cast<size_t>(bitCount) + 31) / 32 * 4;
+    std::vector<uint32_t> palette;  // 0x00RRGGBB
+    std::vector<uint8_t> rows(stride * h, 0);
+    for (size_t y = 0; y < h; ++y) {
+        uint8_t* row = rows.data() + (topDown ? y : h - 1 - y) * stride;
+        for (size_t x = 0; x < w; ++x) {
+            const uint8_t* p = rgba.data() + 4 * (y * w + x);
+            if (bitCount <= 8) {
+                const uint32_t c = uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+                size_t index = 0;
+                while (index < palette.size() && palette[index] != c) ++index;
+                if (index == palette.size()) palette.push_back(c);
+                if (index >= (size_t{1} << bitCount)) return {};
+                const size_t bit = x * static_cast<size_t>(bitCount);
+                row[bit / 8] |= static_cast<uint8_t>(index << (8 - bitCount - bit % 8));
+            } else if (bitCount == 16) {
+                const uint32_t v = uint32_t{p[0]} >> 3 << 11 | uint32_t{p[1]} >> 2 << 5 | uint32_t{p[2]} >> 3;
+                row[2 * x] = static_cast<uint8_t>(v);
+                row[2 * x + 1] = static_cast<uint8_t>(v >> 8);
+            } else {
+                const size_t bytes = static_cast<size_t>(bitCount) / 8;
+                row[bytes * x] = p[2];
+                row[bytes * x + 1] = p[1];
+                row[bytes * x + 2] = p[0];
+                if (bytes == 4) row[bytes * x + 3] = p[3];
+            }
+        }
+    }
+    if (bitCount <= 8) palette.resize(size_t{1} << bitCount, 0);
+    const size_t masks = bitCount == 16 ? 12 : 0;
+    const size_t headers = 14 + 40 + masks + 4 * palette.size();
+    std::vector<uint8_t> out(headers, 0);
+    out[0] = 'B';
+    out[1] = 'M';
+    put32(out, 10, static_cast<uint32_t>(headers));
+    put32(out, 14, 40);
+    put32(out, 18, static_cast<uint32_t>(width));
+    put32(out, 22, static_cast<uint32_t>(topDown ? -height : height));
+    put16(out, 26, 1);
+    put16(out, 28, static_cast<uint32_t>(bitCount));
+    if (bitCount == 16) {
+        put32(out, 30, 3);  // bitfields
+        put32(out, 54, 0xF800);
+        put32(out, 58, 0x07E0);
+        put32(out, 62, 0x001F);
+    }
+    put32(out, 34, static_cast<uint32_t>(rows.size()));
+    put32(out, 46, static_cast<uint32_t>(palette.size()));
+    for (size_t i = 0; i < palette.size(); ++i) put32(out, 54 + masks + 4 * i, palette[i]);
+    out.insert(out.end(), rows.begin(), rows.end());
+    put32(out, 2, static_cast<uint32_t>(out.size()));
+    return out;
+}
+
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;

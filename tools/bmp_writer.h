@@ -30,6 +30,14 @@ std::vector<uint8_t> file(const Header& header, const std::vector<uint8_t>& rows
 // A file of the sheet drawn as text, `width` pixels wide.
 std::vector<uint8_t> fromArt(const std::vector<std::string>& art, int32_t width);
 
+// A BMP of another depth from 8-bit R, G, B, A pixels given top row first:
+// 1, 4 or 8 bits with a palette of the image's colours, 16 bits as 5-6-5
+// bitfields, 24 bits, or 32 bits with the alpha in the fourth byte. Rows are
+// stored top-down (a negative height) when asked. Empty when the image has
+// more colours than the palette holds.
+std::vector<uint8_t> colourFile(const std::vector<uint8_t>& rgba, int32_t width, int32_t height,
+                                int bitCount, bool topDown);
+
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace bmp

@@ -12,7 +12,8 @@ tree=build-fuzz
 
 cmake -S . -B "$tree" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DRUNEPLATE_FUZZ=ON -DRUNEPLATE_TESTS=OFF -DRUNEPLATE_WERROR=ON > /dev/null
-cmake --build "$tree" -j2 --target fuzz_loader fuzz_convert fuzz_inspect fuzz_corpus
+cmake --build "$tree" -j2 --target fuzz_loader fuzz_convert fuzz_inspect fuzz_image fuzz_corpus \
+  fuzz_image_corpus
 
 run() {
   local target=$1 max_len=$2
@@ -33,3 +34,4 @@ run() {
 run fuzz_loader 4096
 run fuzz_convert 8192
 run fuzz_inspect 8192
+run fuzz_image 16384

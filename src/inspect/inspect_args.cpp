@@ -12,12 +12,16 @@ InspectArgs parseInspectArgs(int argc, const char* const* argv) {
     }
     args.sheet = argv[1];
     // The keys are read exactly as runeplate reads the arguments after its
-    // destination, so the picture option is taken out first and an empty
-    // destination stands in.
+    // destination, so the inspector's own options are taken out first and an
+    // empty destination stands in.
     std::vector<const char*> keys = {argv[0], argv[1], ""};
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--picture") == 0 && i + 1 < argc) {
             args.picture = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc) {
+            args.prepared = argv[++i];
             continue;
         }
         keys.push_back(argv[i]);

@@ -5,10 +5,11 @@
 
 #include "sheet/conversion_options.h"
 
-// runeplate-inspect SHEET.bmp [KEY VALUE]... [--picture PATH]
+// runeplate-inspect IMAGE [KEY VALUE]... [--picture PATH] [--sheet PATH]
 struct InspectArgs {
     std::string sheet;
-    std::string picture;  // empty: STEM-grid.png in the current directory
+    std::string picture;   // empty: STEM-grid.png in the current directory
+    std::string prepared;  // empty: IDENT.bmp in the current directory
     ConversionOptions options;
     std::vector<std::string> givenKeys;  // option keys the user set
     bool usage = false;                  // too few arguments

@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "driver/grid_plan.h"
+#include "prepare/prepared_sheet.h"
+#include "prepare/sheet_room.h"
 #include "sheet/font_sheet.h"
 
 namespace {
@@ -40,10 +42,66 @@ WindowPlan plan(const FontSheet& sheet, const SheetAnalysis& a, const CommandGri
                        a.columns.settled);
 }
 
+uint64_t inkBits(const FontSheet& sheet) {
+    uint64_t n = 0;
+    for (uint8_t b : sheet.pixels)
+        for (; b; b &= static_cast<uint8_t>(b - 1)) ++n;
+    return n;
+}
+
+// Gives the converter a sheet it cuts exactly as planned: a width it reads,
+// a blank row and column (it refuses a sheet without), the rows a negative
+// -oY reads below the last glyph row, and a height at which it does not
+// warn "possibly incomplete conversion".
+void prepare(FontSheet& sheet, const InspectArgs& args, const SheetSource& source,
+             Inspection& result) {
+    const SheetAnalysis& a = result.analysis;
+    CommandGrid& grid = result.grid;
+    Preparation& p = result.preparation;
+    p.drawnWidth = a.width;
+    p.drawnHeight = sheet.height;
+    RowNeeds needs;
+    needs.height = sheet.height;
+    needs.firstInk = a.rows.firstInk;
+    needs.lastInk = a.rows.lastInk;
+    needs.firstBlank = a.rows.firstBlank;
+    needs.glyphHeight = static_cast<uint32_t>(grid.charHeight);
+    needs.pitch = grid.rasterY;
+    needs.count = grid.numRows;
+    needs.offset = grid.offsetY;
+    needs.pitchGiven = wasGiven(args, "-rY");
+    needs.countGiven = wasGiven(args, "-nR");
+    RowRoom room = rowRoom(needs);
+    // A glyph as tall as the sheet (-cH -1) or a huge offset asks for rows
+    // no sheet should grow by; the converter then cuts what there is.
+    if (room.height > 2 * needs.height + 4096) {
+        room = {needs.height, needs.pitch, needs.count, false};
+        if (a.rows.firstBlank < 0) ++room.height;
+    }
+    p.width = preparedWidth(a.width, a.blankColumn);
+    p.height = room.height;
+    p.quiet = room.quiet;
+    p.needed = !source.converterBmp || p.width != int64_t{sheet.rowStride} * 8 ||
+               p.height != sheet.height;
+    const bool gridChanged = room.pitch != grid.rasterY || room.count != grid.numRows;
+    p.pitchToBottom = room.pitch != grid.rasterY;
+    p.paperRowCounted = room.count > grid.numRows;
+    grid.rasterY = static_cast<int32_t>(room.pitch);
+    grid.numRows = static_cast<int32_t>(room.count);
+    if (p.needed) {
+        static_cast<MonoBitmap&>(sheet) = extendSheet(sheet, p.width, p.height);
+        // The converter takes the minority colour as ink.
+        p.inkClear = inkBits(sheet) > sheet.pixels.size() * 4;
+    }
+    if (p.needed || gridChanged) result.windows = plan(sheet, a, grid);
+}
+
 }  // namespace
 
-ConversionOptions commandOptions(const InspectArgs& args, const CommandGrid& grid) {
+ConversionOptions commandOptions(const InspectArgs& args, const Inspection& inspection) {
+    const CommandGrid& grid = inspection.grid;
     ConversionOptions options = args.options;
+    if (inspection.preparation.needed) options.invert = inspection.preparation.inkClear ? 1 : -1;
     options.charWidth = grid.charWidth;
     options.charHeight = grid.charHeight;
     options.rasterX = grid.rasterX;
@@ -55,9 +113,9 @@ ConversionOptions commandOptions(const InspectArgs& args, const CommandGrid& gri
     return options;
 }
 
-Inspection inspectSheet(FontSheet& sheet, const InspectArgs& args) {
+Inspection inspectSheet(FontSheet& sheet, const InspectArgs& args, const SheetSource& source) {
     Inspection result;
-    result.analysis = analyseSheet(sheet, args);
+    result.analysis = analyseSheet(sheet, args, source);
     if (!result.analysis.ok) return result;
     CommandGrid& grid = result.grid;
     grid = commandGrid(args, result.analysis);
@@ -67,16 +125,6 @@ Inspection inspectSheet(FontSheet& sheet, const InspectArgs& args) {
                           static_cast<uint64_t>(int64_t{grid.numColumns})};
     result.refusal = gridRefusal(sheet, limits);
     if (!result.refusal.empty()) return result;
-    // The converter profiles the whole sheet before it looks at the options.
-    for (const auto& [blank, line, message] :
-         {std::tuple{result.analysis.blankRow, "row", "No row spacings detected"},
-          std::tuple{result.analysis.blankColumn, "column", "No column spacings detected"}}) {
-        if (blank) continue;
-        result.refusal = std::string("the sheet has no blank pixel ") + line +
-                         ", and runeplate refuses such a sheet (\"" + message +
-                         "\") even with the whole grid given; add one to the sheet";
-        return result;
-    }
     // Glyph rows that overlap (a pitch far below the glyph height) make the
     // converter read the same rows over and over; past this much work the
     // plan is not worth making.
@@ -104,5 +152,6 @@ Inspection inspectSheet(FontSheet& sheet, const InspectArgs& args) {
             result.windows = std::move(alternative);
         }
     }
+    prepare(sheet, args, source, result);
     return result;
 }

@@ -4,9 +4,23 @@
 
 #include "inspect/inspect_args.h"
 #include "inspect/sheet_grid.h"
+#include "inspect/sheet_source.h"
 #include "inspect/window_plan.h"
 
 class FontSheet;
+
+// The sheet the command hands the converter when the input is not one it
+// can cut as it stands: the drawing with paper added at the right and the
+// bottom (or blank rows below the grid left out). Nothing moves.
+struct Preparation {
+    bool needed = false;
+    int64_t drawnWidth = 0, drawnHeight = 0;
+    int64_t width = 0, height = 0;  // of the prepared sheet
+    bool inkClear = false;          // ink stored as clear bits; the command says -i 1
+    bool quiet = true;              // the converter will not warn "possibly incomplete"
+    bool paperRowCounted = false;   // the count takes in a glyph row of paper below the last
+    bool pitchToBottom = false;     // one glyph row, whose pitch reaches the bottom
+};
 
 // Everything runeplate-inspect works out about a loaded sheet, before it
 // prints anything.
@@ -15,11 +29,13 @@ struct Inspection {
     CommandGrid grid;        // the values the command hands the converter
     std::string refusal;     // why the converter would refuse that grid, or ""
     WindowPlan windows;      // what it will cut out
+    Preparation preparation;
 };
 
 // Normalises the sheet's polarity, finds the grid, settles the command's
-// values and plans its windows.
-Inspection inspectSheet(FontSheet& sheet, const InspectArgs& args);
+// values, prepares the sheet when it must (the sheet in memory then becomes
+// the prepared one) and plans its windows.
+Inspection inspectSheet(FontSheet& sheet, const InspectArgs& args, const SheetSource& source);
 
 // The options of the printed command, as the converter will hold them.
-ConversionOptions commandOptions(const InspectArgs& args, const CommandGrid& grid);
+ConversionOptions commandOptions(const InspectArgs& args, const Inspection& inspection);

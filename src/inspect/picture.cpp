@@ -58,9 +58,12 @@ int pictureScale(int64_t width, int64_t height) {
     return static_cast<int>(std::max<int64_t>(1, 4000 / longer));
 }
 
-bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan) {
-    const int64_t width = int64_t{sheet.rowStride} * 8;
-    const int64_t height = sheet.height;
+bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan,
+                  int64_t drawnWidth, int64_t drawnHeight) {
+    const int64_t sheetWidth = int64_t{sheet.rowStride} * 8;
+    const int64_t width = drawnWidth < 0 ? sheetWidth : std::min(drawnWidth, sheetWidth);
+    const int64_t height =
+        drawnHeight < 0 ? sheet.height : std::min<int64_t>(drawnHeight, sheet.height);
     const int scale = pictureScale(width, height);
     // A picture of a sheet of gigapixels helps nobody and would not fit.
     if (width * height > kMaxPicturePixels) return false;
@@ -97,6 +100,7 @@ bool writePicture(const std::string& path, const FontSheet& sheet, const WindowP
     // Ink on top of everything.
     for (int64_t y = 0; y < height; ++y) {
         forEachInk(sheet, y, [&](int64_t x) {
+            if (x >= width) return;
             const uint8_t colour = plan.isLost(x, y) ? kLostInk : kInk;
             fill(x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, colour);
         });

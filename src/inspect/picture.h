@@ -12,6 +12,8 @@ int pictureScale(int64_t width, int64_t height);
 
 // Writes the sheet as a PNG: ink black, every written glyph window outlined,
 // windows written as blank glyphs shaded, ink that no window holds red.
-// False when the file cannot be written, or the sheet has more than 2^28
-// pixels.
-bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan);
+// Only the top left `width` x `height` pixels are drawn (the sheet as drawn,
+// when paper was added to it); -1 takes the whole sheet. False when the file
+// cannot be written, or the sheet has more than 2^28 pixels.
+bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan,
+                  int64_t width = -1, int64_t height = -1);

@@ -17,7 +17,7 @@ bool inside(int64_t cell, const AxisGrid& grid) { return cell >= 0 && cell < gri
 
 std::string axisLines(const char* title, const char* sizeName, const char* lineName,
                       const AxisAnalysis& axis, int32_t size, int32_t pitch, int32_t count,
-                      bool offsetGiven, int64_t start) {
+                      bool offsetGiven, int64_t start, const ReportNotes& notes = {}) {
     const AxisGrid& g = axis.settled;
     std::string text = std::string(title) + ": " + str(g.count) + " of " + str(size) + " " +
                        lineName + "s at a pitch of " + str(pitch) + ", the first from " +
@@ -26,10 +26,16 @@ std::string axisLines(const char* title, const char* sizeName, const char* lineN
             "), pitch " + str(pitch) + " (" + origin(axis.pitchGiven) + "), count " + str(count) +
             " (" + origin(axis.countGiven) + "), start " + str(start) + " (" +
             (offsetGiven ? "from the given offset" : "found") + ")\n";
-    if (count != g.count && !axis.countGiven)
+    if (notes.paperRowCounted && !axis.countGiven)
+        text += "  the count takes in a glyph row of paper below the last, added to the prepared "
+                "sheet: the converter ends there, writes nothing of it, and does not warn\n";
+    else if (count != g.count && !axis.countGiven)
         text += "  the count is one more than the " + str(g.count) +
                 " glyph rows: the converter ends the last glyph row it counts at its first blank "
                 "cell, and glyphs follow one in the last row\n";
+    if (notes.pitchToBottom)
+        text += "  one glyph row: its pitch reaches the bottom of the sheet, so the converter "
+                "stops after it without a warning\n";
     if (g.noSeparator)
         text += std::string("  no blank ") + lineName + " separates the cells; the grid starts at " +
                 "the first ink " + lineName + "\n";
@@ -56,8 +62,16 @@ std::string sheetStem(const std::string& path) {
 }
 
 std::string convertCommand(const InspectArgs& args, const CommandGrid& grid) {
-    std::string command = "runeplate " + shellQuote(args.sheet) + " " +
-                          shellQuote(sheetStem(args.sheet) + ".h");
+    CommandTarget target;
+    target.sheet = args.sheet;
+    target.destination = sheetStem(args.sheet) + ".h";
+    return convertCommand(args, grid, target);
+}
+
+std::string convertCommand(const InspectArgs& args, const CommandGrid& grid,
+                           const CommandTarget& target) {
+    std::string command = shellQuote(target.program) + " " + shellQuote(target.sheet) + " " +
+                          shellQuote(target.destination);
     const auto add = [&](const char* key, int32_t value) {
         command += std::string(" ") + key + " " + std::to_string(value);
     };
@@ -71,19 +85,23 @@ std::string convertCommand(const InspectArgs& args, const CommandGrid& grid) {
     if (grid.offsetY != 0 || wasGiven(args, "-oY")) add("-oY", grid.offsetY);
     const ConversionOptions& o = args.options;
     if (wasGiven(args, "-f")) add("-f", o.flat);
-    if (wasGiven(args, "-i")) add("-i", o.invert);
+    if (target.prepared ? target.inkClear : wasGiven(args, "-i"))
+        add("-i", target.prepared ? 1 : o.invert);
     if (wasGiven(args, "-lE")) add("-lE", o.littleEndian);
     if (wasGiven(args, "-c")) add("-c", o.compress);
     return command;
 }
 
-std::string gridReport(const InspectArgs& args, const SheetAnalysis& a, const CommandGrid& grid) {
+std::string gridReport(const InspectArgs& args, const SheetAnalysis& a, const CommandGrid& grid,
+                       const ReportNotes& notes) {
     std::string text = "Sheet: " + args.sheet + ", " + str(a.width) + " x " + str(a.height) +
                        " pixels\n";
-    text += std::string("Ink: ") +
-            (a.inverted ? (args.options.invert > 0 ? "clear bits (inverted by -i)"
-                                                   : "clear bits (set bits are the majority)")
-                        : "set bits (the minority)") +
+    text += "Ink: " +
+            (!notes.colours.empty() ? notes.colours
+             : a.inverted     ? std::string(args.options.invert > 0
+                                                ? "clear bits (inverted by -i)"
+                                                : "clear bits (set bits are the majority)")
+                              : std::string("set bits (the minority)")) +
             ", columns " + str(a.columns.firstInk) + " to " + str(a.columns.lastInk) + ", rows " +
             str(a.rows.firstInk) + " to " + str(a.rows.lastInk) + "\n\n";
     // Where the converter's windows start: from the first ink line, moved
@@ -92,7 +110,7 @@ std::string gridReport(const InspectArgs& args, const SheetAnalysis& a, const Co
                       grid.rasterX, grid.numColumns, wasGiven(args, "-oX"),
                       std::max<int64_t>(a.columns.firstInk - grid.offsetX, 0));
     text += axisLines("Rows", "glyph height", "pixel row", a.rows, grid.charHeight, grid.rasterY,
-                      grid.numRows, wasGiven(args, "-oY"), a.rows.firstInk + grid.offsetY);
+                      grid.numRows, wasGiven(args, "-oY"), a.rows.firstInk + grid.offsetY, notes);
     return text;
 }
 
@@ -131,7 +149,8 @@ std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
             text += " (" + std::to_string(row) + ", " + std::to_string(column) + ")";
         text += plan.blankGlyphs > plan.blankCells.size() ? " ...\n" : "\n";
     }
-    if (plan.lastRowStops)
+    // A last glyph row that is all paper ends the conversion and loses nothing.
+    if (plan.lastRowStops && (plan.lastRowStopsAt > 0 || plan.inkCellsAfterStop > 0))
         text += "- the last glyph row stops at its blank cell " +
                 std::to_string(plan.lastRowStopsAt) + "; the " +
                 std::to_string(plan.columns - plan.lastRowStopsAt) + " cells from there on " +

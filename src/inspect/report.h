@@ -12,13 +12,32 @@ std::string shellQuote(const std::string& word);
 // The sheet's stem as the converter derives it, or "font" when that is empty.
 std::string sheetStem(const std::string& path);
 
-// runeplate SHEET STEM.h and every option the conversion needs.
+// What the command runs, on which sheet, into which file.
+struct CommandTarget {
+    std::string program = "runeplate";
+    std::string sheet;        // the sheet the converter reads
+    std::string destination;  // the font file it writes
+    bool prepared = false;    // the sheet is a prepared one: -i follows its polarity
+    bool inkClear = false;    // ... which stores ink as clear bits
+};
+
+// PROGRAM SHEET DESTINATION and every option the conversion needs.
+std::string convertCommand(const InspectArgs& args, const CommandGrid& grid,
+                           const CommandTarget& target);
+// runeplate SHEET STEM.h, the sheet as given.
 std::string convertCommand(const InspectArgs& args, const CommandGrid& grid);
+
+// What the report says beyond the grid itself.
+struct ReportNotes {
+    std::string colours;           // how an image's colours became ink; "" for a one-bit BMP
+    bool paperRowCounted = false;  // the count takes in a glyph row of paper below the last
+    bool pitchToBottom = false;    // one glyph row, whose pitch reaches the bottom
+};
 
 // The grid of both directions, where each value came from, and what the
 // converter's own detection would have done.
 std::string gridReport(const InspectArgs& args, const SheetAnalysis& analysis,
-                       const CommandGrid& grid);
+                       const CommandGrid& grid, const ReportNotes& notes = {});
 
 // What the command will lose or add; empty when nothing.
 std::string warningsReport(const SheetAnalysis& analysis, const CommandGrid& grid,

@@ -1,23 +1,88 @@
 #include "inspect/run_inspect.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 
+#include "image/image_ink.h"
+#include "inspect/converter_path.h"
 #include "inspect/inspect_args.h"
 #include "inspect/inspection.h"
 #include "inspect/picture.h"
 #include "inspect/report.h"
+#include "prepare/prepared_sheet.h"
+#include "prepare/sheet_name.h"
 #include "sheet/font_sheet.h"
 
 namespace {
 
 constexpr int kClean = 0, kFailed = 1, kBadOption = 2, kInkLeftOut = 3;
 
+// A one-bit BMP that the converter reads as it stands goes through its own
+// loader; anything else through the image decoders. False after printing why.
+bool loadSheet(const InspectArgs& args, FontSheet& sheet, SheetSource& source) {
+    uint8_t head[64] = {};
+    size_t got = 0;
+    if (std::FILE* f = std::fopen(args.sheet.c_str(), "rb")) {
+        got = std::fread(head, 1, sizeof head, f);
+        std::fclose(f);
+    } else {
+        sheet.loadBitmap(args.sheet);  // the converter's own message
+        std::fputs("\n", stdout);
+        return false;
+    }
+    if (isConverterBmp(head, got)) {
+        source.converterBmp = true;
+        if (!sheet.loadBitmap(args.sheet)) {
+            std::fputs("\n", stdout);
+            return false;
+        }
+        source.width = int64_t{sheet.rowStride} * 8;
+        return true;
+    }
+    ImageInk image;
+    const std::string error =
+        readImageInk(args.sheet, args.options.invert > 0, MonoBitmap::kMaxPixelStore, image);
+    if (!error.empty()) {
+        std::printf("%s\n", error.c_str());
+        return false;
+    }
+    source.converterBmp = false;
+    source.width = image.width;
+    source.colours = image.colours;
+    static_cast<MonoBitmap&>(sheet) = std::move(image.bitmap);
+    sheet.sourcePath = args.sheet;
+    return true;
+}
+
+std::string plural(int64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What the prepared sheet adds to the drawing, in words.
+std::string preparationChanges(const Preparation& p, bool converterBmp) {
+    std::string changes;
+    const auto add = [&](const std::string& change) {
+        changes += (changes.empty() ? "" : ", ") + change;
+    };
+    if (p.width != p.drawnWidth)
+        add("width " + std::to_string(p.drawnWidth) + " padded to " + std::to_string(p.width) +
+            (p.drawnWidth % 32 == 0 ? " for a blank column" : ""));
+    if (p.height > p.drawnHeight) add(plural(p.height - p.drawnHeight, "blank row", "blank rows") + " added");
+    if (p.height < p.drawnHeight)
+        add(plural(p.drawnHeight - p.height, "blank row", "blank rows") + " below the grid left out");
+    if (p.inkClear) add("ink stored as clear bits (-i 1)");
+    if (changes.empty()) add(converterBmp ? "copied" : "one bit per pixel");
+    return changes;
+}
+
 int inspect(int argc, const char* const* argv) {
     const InspectArgs args = parseInspectArgs(argc, argv);
     if (args.usage) {
-        std::fputs("Usage: runeplate-inspect SHEET.bmp [KEY VALUE]... [--picture PATH]\n", stdout);
+        std::fputs("Usage: runeplate-inspect IMAGE [KEY VALUE]... [--picture PATH] [--sheet PATH]\n",
+                   stdout);
         return kFailed;
     }
     if (!args.badKey.empty()) {
@@ -26,11 +91,9 @@ int inspect(int argc, const char* const* argv) {
         return kBadOption;
     }
     FontSheet sheet;
-    if (!sheet.loadBitmap(args.sheet)) {
-        std::fputs("\n", stdout);
-        return kFailed;
-    }
-    const Inspection inspection = inspectSheet(sheet, args);
+    SheetSource source;
+    if (!loadSheet(args, sheet, source)) return kFailed;
+    const Inspection inspection = inspectSheet(sheet, args, source);
     const SheetAnalysis& analysis = inspection.analysis;
     if (!analysis.ok) {
         std::printf("Sheet: %s, %lld x %lld pixels\nNo grid found: %s.\n", args.sheet.c_str(),
@@ -43,27 +106,65 @@ int inspect(int argc, const char* const* argv) {
     const CommandGrid& grid = inspection.grid;
     const WindowPlan& windows = inspection.windows;
     if (!inspection.refusal.empty()) {
-        std::fputs(gridReport(args, analysis, grid).c_str(), stdout);
+        std::fputs(gridReport(args, analysis, grid, {source.colours}).c_str(), stdout);
         std::printf("\nruneplate would refuse this grid: %s.\n", inspection.refusal.c_str());
         return kFailed;
     }
 
-    std::string text = gridReport(args, analysis, grid);
+    // Where the command's sheet is, and whether it may be written there: a
+    // file the inspector did not write itself is never overwritten.
+    const Preparation& preparation = inspection.preparation;
+    CommandTarget target;
+    target.program = converterProgram();
+    target.sheet = args.sheet;
+    target.destination = sheetStem(args.sheet) + ".h";
+    if (preparation.needed) {
+        target.sheet = args.prepared.empty() ? defaultSheetPath(args.sheet) : args.prepared;
+        target.destination = identifierStem(args.sheet) + ".h";
+        target.prepared = true;
+        target.inkClear = preparation.inkClear;
+        const char* refusal = sameFile(target.sheet, args.sheet) ? "which is the image itself"
+                              : sheetTarget(target.sheet) == SheetTarget::kForeign
+                                  ? "a file that runeplate-inspect did not write"
+                                  : nullptr;
+        if (refusal) {
+            std::printf("Refusing to write the prepared sheet over %s, %s; name another path "
+                        "with --sheet PATH.\n",
+                        target.sheet.c_str(), refusal);
+            return kFailed;
+        }
+    }
+
+    const ReportNotes notes{source.colours, preparation.paperRowCounted,
+                            preparation.pitchToBottom};
+    std::string text = gridReport(args, analysis, grid, notes);
+    const size_t glyphRows = windows.glyphRows.size() - (preparation.paperRowCounted ? 1 : 0);
     text += "\nGlyphs written: " + std::to_string(windows.glyphs) + " from " +
-            std::to_string(windows.glyphRows.size()) + " glyph rows of " +
+            std::to_string(glyphRows) + " glyph rows of " +
             std::to_string(windows.columns) + "\n";
     const std::string warnings = warningsReport(analysis, grid, windows);
     if (windows.lostPixels == 0) text += "Every ink pixel will be written.\n";
     if (!warnings.empty()) text += "Warnings:\n" + warnings;
     std::fputs(text.c_str(), stdout);
 
+    if (preparation.needed) {
+        if (!writePreparedSheet(target.sheet, sheet, preparation.inkClear)) {
+            std::printf("\nThe prepared sheet could not be written to %s: %s.\n",
+                        target.sheet.c_str(), std::strerror(errno));
+            return kFailed;
+        }
+        std::printf("\nPrepared sheet: %s (from %s: %s)\n", target.sheet.c_str(),
+                    args.sheet.c_str(),
+                    preparationChanges(preparation, source.converterBmp).c_str());
+    }
     const std::string picture =
         args.picture.empty() ? sheetStem(args.sheet) + "-grid.png" : args.picture;
-    if (writePicture(picture, sheet, windows))
-        std::printf("\nPicture: %s\n", picture.c_str());
+    if (writePicture(picture, sheet, windows, preparation.drawnWidth, preparation.drawnHeight))
+        std::printf("%sPicture: %s\n", preparation.needed ? "" : "\n", picture.c_str());
     else
-        std::printf("\nThe picture could not be written to %s.\n", picture.c_str());
-    std::printf("%s\n", convertCommand(args, grid).c_str());
+        std::printf("%sThe picture could not be written to %s.\n", preparation.needed ? "" : "\n",
+                    picture.c_str());
+    std::printf("%s\n", convertCommand(args, grid, target).c_str());
     return windows.lostPixels > 0 ? kInkLeftOut : kClean;
 }
 

@@ -65,6 +65,8 @@ void describeDetection(const std::vector<bool>& blank, bool anyBlank, const char
 }
 
 void noteInkBounds(const std::vector<bool>& blank, AxisAnalysis& axis) {
+    const auto firstBlank = std::find(blank.begin(), blank.end(), true);
+    if (firstBlank != blank.end()) axis.firstBlank = firstBlank - blank.begin();
     const std::vector<InkRun> runs = findInkRuns(blank);
     if (runs.empty()) return;
     axis.firstInk = runs.front().first;
@@ -73,13 +75,15 @@ void noteInkBounds(const std::vector<bool>& blank, AxisAnalysis& axis) {
 
 }  // namespace
 
-SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args) {
+SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const SheetSource& source) {
     SheetAnalysis a;
     const ConversionOptions& o = args.options;
-    a.width = int64_t{sheet.rowStride} * 8;
+    a.width = source.converterBmp ? int64_t{sheet.rowStride} * 8 : source.width;
     a.height = sheet.height;
-    a.inverted = o.invert > 0 || sheet.mostBitsSet();
-    sheet.normalisePolarity(o);
+    if (source.converterBmp) {
+        a.inverted = o.invert > 0 || sheet.mostBitsSet();
+        sheet.normalisePolarity(o);
+    }
     a.rows.sizeGiven = o.charHeight != 0;
     a.rows.pitchGiven = o.rasterY != 0;
     a.rows.countGiven = o.numRows != 0;

@@ -6,6 +6,7 @@
 
 #include "grid/grid_finder.h"
 #include "inspect/inspect_args.h"
+#include "inspect/sheet_source.h"
 
 class FontSheet;
 
@@ -16,6 +17,7 @@ struct AxisAnalysis {
     AxisGrid settled;  // with the user's values
     bool sizeGiven = false, pitchGiven = false, countGiven = false;
     int64_t firstInk = 0, lastInk = -1;
+    int64_t firstBlank = -1;  // the first line without ink, -1 when none
     bool detectionOk = false;
     std::string detection;  // the converter's own result, in words
 };
@@ -30,8 +32,9 @@ struct SheetAnalysis {
     AxisAnalysis rows, columns;
 };
 
-// Makes ink the set bits (as the converter does), then finds the grid.
-SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args);
+// Makes ink the set bits (as the converter does, unless the source has
+// settled the ink already), then finds the grid.
+SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const SheetSource& source);
 
 // True when line `line` lies in one of the grid's windows.
 bool inWindow(int64_t line, const AxisGrid& grid);

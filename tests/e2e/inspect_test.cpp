@@ -14,8 +14,20 @@
 
 namespace {
 
+const std::string kRuneplate = RUNEPLATE_BINARY;
+
+// The inspector with a PATH of its own: `inPath`, then the system's folders.
+// Without runeplate on it, the command names the converter beside the
+// inspector by its path.
+RunResult inspectWithPath(const std::string& inPath, const std::vector<std::string>& args,
+                          const std::string& cwd) {
+    std::vector<std::string> command = {"PATH=" + inPath + "/usr/bin:/bin", RUNEPLATE_INSPECT_BINARY};
+    command.insert(command.end(), args.begin(), args.end());
+    return runProgram("/usr/bin/env", command, cwd);
+}
+
 RunResult inspect(const std::vector<std::string>& args, const std::string& cwd) {
-    return runProgram(RUNEPLATE_INSPECT_BINARY, args, cwd);
+    return inspectWithPath("", args, cwd);
 }
 
 std::string lastLine(const std::string& text) {
@@ -29,7 +41,7 @@ RunResult runCommand(const std::string& command, const std::string& cwd) {
     std::istringstream words(command);
     std::string program, word;
     words >> program;
-    EXPECT_EQ(program, "runeplate");
+    EXPECT_EQ(program, kRuneplate);
     std::vector<std::string> args;
     while (words >> word) args.push_back(word);
     return runRuneplate(args, cwd);
@@ -74,10 +86,16 @@ TEST(Inspect, ConsoleFontsComeOutWhole) {
         EXPECT_EQ(r.status, 0) << c.font << "\n" << r.out;
         EXPECT_NE(r.out.find("Every ink pixel will be written.\n"), std::string::npos) << r.out;
         EXPECT_TRUE(fileExists(dir.file("sheet-grid.png"))) << c.font;
+        // The drawing itself, or its prepared copy when the converter needs
+        // rows added or left out to cut it cleanly; the font is sheet.h.
         const std::string command = lastLine(r.out);
-        ASSERT_EQ(command.rfind("runeplate sheet.bmp sheet.h -cW ", 0), 0u) << command;
+        ASSERT_TRUE(command.rfind(kRuneplate + " sheet.bmp sheet.h -cW ", 0) == 0 ||
+                    command.rfind(kRuneplate + " sheet_sheet.bmp sheet.h -cW ", 0) == 0)
+            << command;
         RunResult converted = runCommand(command, dir.path());
         EXPECT_EQ(converted.status, 0) << c.font;
+        EXPECT_EQ(converted.out.find("possibly incomplete conversion"), std::string::npos)
+            << c.font << ": " << command;
         EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "")
             << c.font << ": " << command;
     }
@@ -112,7 +130,7 @@ TEST(Inspect, StrayMarkIsLeftOutAndShownInRed) {
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("\nPicture: grid.png\n"), std::string::npos);
-    EXPECT_EQ(lastLine(r.out), "runeplate stray.bmp stray.h -cW 3 -cH 3 -rX 8 -rY 4 -nR 4 -nC 4");
+    EXPECT_EQ(lastLine(r.out), kRuneplate + " stray.bmp stray.h -cW 3 -cH 3 -rX 8 -rY 4 -nR 4 -nC 4");
 
     // 64 x 12 pixels at 4000 / 64 = 62 times.
     png_image image{};
@@ -163,16 +181,16 @@ TEST(Inspect, ExitStatuses) {
         {{"font.bmp", "-oX", "1"}, 3, "count 4 (found), start 0 (from the given offset)\n"},
         {{"touching.bmp"}, 1, "No grid found: "},
         {{"touching.bmp"}, 1, "To convert it, give the glyph width and height (-cW, -cH)"},
-        {{"grey.bmp"}, 1, "Illegal file format. Must be 1bit/pixel file.\n"},
+        // Read by the image decoder: all paper.
+        {{"grey.bmp"}, 1, "No grid found: the sheet holds no ink.\n"},
         {{"missing.bmp"}, 1, "Cannot open file missing.bmp."},
         {{"font.bmp", "-cW", "x"}, 2, "Invalid value <x> for option -cW.\n"},
         {{"font.bmp", "-rX", "-8"}, 1, "runeplate would refuse this grid: horizontal pitch -8 is negative.\n"},
-        // Ink on every row: the converter stops at its row profile, grid or not.
-        {{"touching.bmp", "-cW", "3", "-cH", "3"}, 1,
-         "runeplate would refuse this grid: the sheet has no blank pixel row, and runeplate "
-         "refuses such a sheet (\"No row spacings detected\") even with the whole grid given; add "
-         "one to the sheet.\n"},
-        {{}, 1, "Usage: runeplate-inspect SHEET.bmp [KEY VALUE]... [--picture PATH]\n"},
+        // Ink on every row, which the converter refuses: the prepared sheet
+        // adds a glyph row of paper (rows 9-11) that also ends the count.
+        {{"touching.bmp", "-cW", "3", "-cH", "3"}, 0,
+         "\nPrepared sheet: touching_sheet.bmp (from touching.bmp: 3 blank rows added)\n"},
+        {{}, 1, "Usage: runeplate-inspect IMAGE [KEY VALUE]... [--picture PATH] [--sheet PATH]\n"},
     };
     for (const Case& c : cases) {
         RunResult r = inspect(c.args, dir.path());
@@ -193,10 +211,17 @@ TEST(Inspect, GivenValuesAreKept) {
     RunResult r = inspect({"touching sheet.bmp", "-cW", "3", "-cH", "3", "-c", "1", "-f", "0"},
                           dir.path());
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(lastLine(r.out),
-              "runeplate 'touching sheet.bmp' 'touching sheet.h' -cW 3 -cH 3 -rX 3 -rY 3 -nR 3 "
-              "-nC 3 -f 0 -c 1");
+    // The one blank row lies right below the glyphs, where the converter
+    // would start a fourth glyph row and warn; the prepared sheet ends the
+    // count with a glyph row of paper instead (rows 9-11).
+    EXPECT_EQ(lastLine(r.out), kRuneplate +
+                                   " touching_sheet.bmp touching_sheet.h -cW 3 -cH 3 -rX 3 -rY 3 "
+                                   "-nR 4 -nC 3 -f 0 -c 1");
     EXPECT_NE(r.out.find("glyph width 3 (given), pitch 3 (found), count 3 (found)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Prepared sheet: touching_sheet.bmp (from touching sheet.bmp: 2 blank "
+                         "rows added)\n"),
               std::string::npos)
         << r.out;
     RunResult converted = runRuneplate({"touching sheet.bmp", "touching sheet.h", "-cW", "3", "-cH",
@@ -212,6 +237,12 @@ TEST(Inspect, GivenValuesAreKept) {
                   .find("[][3] = {\n" + nine + "// possibly incomplete conversion\n};\n"),
               std::string::npos)
         << readFile(dir.file("touching sheet.h"));
+    // The printed command, on the prepared sheet, writes the nine and no warning.
+    RunResult printed = runCommand(lastLine(r.out), dir.path());
+    EXPECT_EQ(printed.status, 0) << printed.out;
+    EXPECT_NE(readFile(dir.file("touching_sheet.h")).find("[][3] = {\n" + nine + "};\n"),
+              std::string::npos)
+        << readFile(dir.file("touching_sheet.h"));
 }
 
 }  // namespace
@@ -233,9 +264,33 @@ TEST(Inspect, ReadmeShowsTheReportOfTheExampleSheet) {
                    const std::string bytes = readFile(RUNEPLATE_BUILD_DIR "/examples/margin.bmp");
                    return std::vector<uint8_t>(bytes.begin(), bytes.end());
                }());
-    RunResult r = inspect({"margin.bmp"}, dir.path());
+    // As a user runs it, with runeplate installed on the PATH.
+    RunResult r = inspectWithPath(RUNEPLATE_BUILD_DIR ":", {"margin.bmp"}, dir.path());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, shown);
+}
+
+// The picture the README shows is kept in docs/; the build must still draw
+// it pixel for pixel.
+std::vector<uint8_t> pngPixels(const std::string& path, png_image& image) {
+    image = png_image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+    return rgb;
+}
+
+TEST(Inspect, ReadmePictureIsWhatTheBuildDraws) {
+    png_image shown, drawn;
+    const std::vector<uint8_t> a = pngPixels(RUNEPLATE_SOURCE_DIR "/docs/margin-grid.png", shown);
+    const std::vector<uint8_t> b = pngPixels(RUNEPLATE_BUILD_DIR "/examples/margin-grid.png", drawn);
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(shown.width, drawn.width);
+    EXPECT_EQ(shown.height, drawn.height);
+    EXPECT_TRUE(a == b);
 }
 
 }  // namespace

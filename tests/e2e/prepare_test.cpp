@@ -30,13 +30,15 @@ int shell(const TempDir& dir, const std::string& script) {
     return std::system(("cd '" + dir.path() + "' && bash script.sh > script.log 2>&1").c_str());
 }
 
-// The small test sheet, 30 pixels wide, ink dark grey on light grey.
-void writeGreyDrawing(const TempDir& dir) {
+// The small test sheet, 30 pixels wide, ink dark grey on light grey, or
+// light grey on dark grey (whose padding must then be dark too).
+void writeGreyDrawing(const TempDir& dir, bool lightOnDark = false) {
     std::ofstream out(dir.file("drawing.pgm"));
     const std::vector<std::string> art = threeByThreeSheet();
+    const int ink = lightOnDark ? 220 : 40, paper = lightOnDark ? 40 : 220;
     out << "P2\n30 " << art.size() << "\n255\n";
     for (const std::string& row : art) {
-        for (size_t x = 0; x < 30; ++x) out << (x < row.size() && row[x] == 'x' ? 40 : 220) << ' ';
+        for (size_t x = 0; x < 30; ++x) out << (x < row.size() && row[x] == 'x' ? ink : paper) << ' ';
         out << '\n';
     }
 }
@@ -86,12 +88,20 @@ TEST(PrepareSheet, ImageMagick) {
     ASSERT_NE(target, std::string::npos);
     bmp4.replace(target, 14, "BMP:sheet.bmp");
     expectPreparedSheet(dir, bmp4, 108);
+
+    // Light on dark: padded with the dark paper, not with a block of ink.
+    writeGreyDrawing(dir, true);
+    ASSERT_EQ(shell(dir, "convert drawing.pgm drawing.png"), 0);
+    expectPreparedSheet(dir, commands, 40);
 }
 
 TEST(PrepareSheet, Netpbm) {
     if (!haveNetpbm()) GTEST_SKIP() << "netpbm is not installed";
     TempDir dir;
     writeGreyDrawing(dir);
+    ASSERT_EQ(shell(dir, "pnmtopng drawing.pgm > drawing.png"), 0);
+    expectPreparedSheet(dir, readmeBlock("prepare-netpbm"), 40);
+    writeGreyDrawing(dir, true);
     ASSERT_EQ(shell(dir, "pnmtopng drawing.pgm > drawing.png"), 0);
     expectPreparedSheet(dir, readmeBlock("prepare-netpbm"), 40);
 

@@ -1,0 +1,193 @@
+// runeplate-inspect on images as people publish them: PNG in every colour
+// type and depth, and BMP of other depths, top-down or bottom-up, in the
+// usual colour schemes. Each is one drawing (not padded to 32 pixels, its
+// first glyph row leaving its top line blank, no bottom margin), so each must
+// give the same prepared sheet, byte for byte, the same command, and a font
+// whose bytes are worked out from the drawing.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <sstream>
+
+#include "bmp_writer.h"
+#include "png_writer.h"
+#include "run_program.h"
+#include "small_sheets.h"
+
+namespace {
+
+const std::string kRuneplate = RUNEPLATE_BINARY;
+
+RunResult inspect(const std::vector<std::string>& args, const std::string& cwd) {
+    std::vector<std::string> command = {"PATH=/usr/bin:/bin", RUNEPLATE_INSPECT_BINARY};
+    command.insert(command.end(), args.begin(), args.end());
+    return runProgram("/usr/bin/env", command, cwd);
+}
+
+std::string lastLine(const std::string& text) {
+    const size_t end = text.size() && text.back() == '\n' ? text.size() - 1 : text.size();
+    const size_t start = text.rfind('\n', end - 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start + 1));
+}
+
+RunResult runCommand(const std::string& command, const std::string& cwd) {
+    std::istringstream words(command);
+    std::string program, word;
+    words >> program;
+    EXPECT_EQ(program, kRuneplate);
+    std::vector<std::string> args;
+    while (words >> word) args.push_back(word);
+    return runRuneplate(args, cwd);
+}
+
+std::string glyphBytes(const std::string& font) {
+    std::string bytes;
+    for (size_t at = font.find("0x"); at != std::string::npos; at = font.find("0x", at + 4))
+        bytes += (bytes.empty() ? "" : " ") + font.substr(at + 2, 2);
+    return bytes;
+}
+
+// Six 4 x 4 glyphs at a pitch of 5, 14 x 9 pixels; the first row's glyphs
+// leave their top line blank.
+std::vector<std::string> drawing() {
+    std::vector<std::string> art(9, std::string(14, '.'));
+    const char* glyphs[] = {"..../xxxx/x..x/xxxx", "..../.xx./.xx./.xx.", "..../x..x/.xx./x..x",
+                            "xxxx/x.../x.../xxxx", "x..x/x..x/x..x/.xx.", "xxxx/...x/..x./.x.."};
+    for (size_t k = 0; k < 6; ++k) place(art, (k % 3) * 5, (k / 3) * 5, glyphs[k]);
+    return art;
+}
+
+const char* const kGlyphBytes =
+    "00 f0 90 f0 00 60 60 60 00 90 60 90 f0 80 80 f0 90 90 90 60 f0 10 20 40";
+
+struct Scheme {
+    const char* name;
+    uint8_t ink[4], paper[4];
+    const char* inkLine;
+};
+const Scheme kMagenta{"white on magenta", {255, 255, 255, 255}, {255, 0, 255, 255},
+                      "Ink: 2 colours; dark (luminance < 50 %) taken as paper, light as ink,"};
+const Scheme kGrey{"dark grey on light grey", {68, 68, 68, 255}, {204, 204, 204, 255},
+                   "Ink: 2 colours; light (luminance >= 50 %) taken as paper, dark as ink,"};
+const Scheme kTransparent{"black on transparent", {0, 0, 0, 255}, {0, 0, 0, 0},
+                          "Ink: 2 colours with transparency; opaque (alpha >= 50 %) taken as "
+                          "ink, transparent as paper,"};
+// Transparent paper that is white underneath, for a tRNS colour key.
+const Scheme kTransparentWhite{"black on transparent white", {0, 0, 0, 255}, {255, 255, 255, 0},
+                               kTransparent.inkLine};
+
+// Inspects `file` (written as `name`), converts with the printed command and
+// returns the prepared sheet's bytes.
+std::string inspectAndConvert(const std::string& name, const std::vector<uint8_t>& file,
+                              const std::string& label, const Scheme& scheme) {
+    TempDir dir;
+    writeBytes(dir.file(name), file);
+    RunResult r = inspect({name}, dir.path());
+    EXPECT_EQ(r.status, 0) << label << "\n" << r.out;
+    EXPECT_NE(r.out.find(scheme.inkLine), std::string::npos) << label << "\n" << r.out;
+    const std::string stem = name.substr(0, name.find('.'));
+    const std::string sheet = name == stem + ".bmp" ? stem + "_sheet.bmp" : stem + ".bmp";
+    EXPECT_NE(r.out.find("\nPrepared sheet: " + sheet + " (from " + name +
+                         ": width 14 padded to 32, 1 blank row added)\n"),
+              std::string::npos)
+        << label << "\n" << r.out;
+    EXPECT_EQ(lastLine(r.out), kRuneplate + " " + sheet + " " + stem +
+                                   ".h -cW 4 -cH 4 -rX 5 -rY 5 -nR 2 -nC 3 -oY -1")
+        << label;
+    RunResult converted = runCommand(lastLine(r.out), dir.path());
+    EXPECT_EQ(converted.status, 0) << label;
+    EXPECT_EQ(converted.out.find("possibly incomplete conversion"), std::string::npos) << label;
+    EXPECT_EQ(glyphBytes(readFile(dir.file(stem + ".h"))), kGlyphBytes) << label;
+    return readFile(dir.file(sheet));
+}
+
+TEST(ImageInput, EveryPngTypeGivesTheSamePreparedSheet) {
+    struct Case {
+        const Scheme* scheme;
+        pngw::Format format;
+    };
+    const Case cases[] = {
+        {&kMagenta, {PNG_COLOR_TYPE_RGB, 8}},
+        {&kMagenta, {PNG_COLOR_TYPE_RGB, 16}},
+        {&kMagenta, {PNG_COLOR_TYPE_RGBA, 8, true}},
+        {&kMagenta, {PNG_COLOR_TYPE_PALETTE, 1}},
+        {&kMagenta, {PNG_COLOR_TYPE_PALETTE, 8, true}},
+        {&kGrey, {PNG_COLOR_TYPE_GRAY, 8}},
+        {&kGrey, {PNG_COLOR_TYPE_GRAY, 16, true}},
+        {&kGrey, {PNG_COLOR_TYPE_GRAY, 4}},
+        {&kGrey, {PNG_COLOR_TYPE_PALETTE, 2}},
+        {&kGrey, {PNG_COLOR_TYPE_RGB, 8}},
+        {&kTransparent, {PNG_COLOR_TYPE_RGBA, 8}},
+        {&kTransparent, {PNG_COLOR_TYPE_RGBA, 16, true}},
+        {&kTransparent, {PNG_COLOR_TYPE_GRAY_ALPHA, 8}},
+        {&kTransparent, {PNG_COLOR_TYPE_GRAY_ALPHA, 16}},
+        {&kTransparent, {PNG_COLOR_TYPE_PALETTE, 4, false, true}},
+        {&kTransparentWhite, {PNG_COLOR_TYPE_GRAY, 1, false, true}},
+        {&kTransparentWhite, {PNG_COLOR_TYPE_RGB, 16, false, true}},
+    };
+    std::string first;
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.scheme->name) + ", colour type " +
+                                  std::to_string(c.format.colourType) + ", depth " +
+                                  std::to_string(c.format.bitDepth) +
+                                  (c.format.interlaced ? ", interlaced" : "");
+        const std::vector<uint8_t> file =
+            pngw::encode(pngw::fromArt(drawing(), 14, c.scheme->ink, c.scheme->paper), c.format);
+        ASSERT_FALSE(file.empty()) << label;
+        const std::string sheet = inspectAndConvert("drawing.png", file, label, *c.scheme);
+        if (first.empty()) first = sheet;
+        EXPECT_TRUE(sheet == first) << label;
+    }
+    // A one-bit BMP of 32 x 10 pixels, marked in its reserved fields.
+    ASSERT_EQ(first.size(), 62u + 10 * 4);
+    EXPECT_EQ(first.substr(0, 2), "BM");
+    EXPECT_EQ(first.substr(6, 4), "RPis");
+}
+
+TEST(ImageInput, ColourBmpsGiveTheSameGlyphs) {
+    for (const Scheme* scheme : {&kMagenta, &kGrey, &kTransparent}) {
+        const pngw::Rgba rgba = pngw::fromArt(drawing(), 14, scheme->ink, scheme->paper);
+        for (int bits : {24, 32}) {
+            if (bits == 24 && scheme == &kTransparent) continue;  // no alpha to keep
+            for (bool topDown : {false, true}) {
+                const std::string label = std::string(scheme->name) + ", " + std::to_string(bits) +
+                                          " bits" + (topDown ? ", top-down" : "");
+                inspectAndConvert("drawing.bmp", bmp::colourFile(rgba.pixels, 14, 9, bits, topDown),
+                                  label, *scheme);
+            }
+        }
+    }
+}
+
+TEST(ImageInput, UnreadableImagesAreRefusedInOneLine) {
+    const std::vector<uint8_t> good =
+        pngw::encode(pngw::fromArt(drawing(), 14, kGrey.ink, kGrey.paper), {PNG_COLOR_TYPE_GRAY, 8});
+    ASSERT_GT(good.size(), 60u);
+    std::vector<uint8_t> damaged = good;
+    damaged[damaged.size() - 20] ^= 0xFF;  // inside the image data, whose CRC then fails
+    const std::vector<uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string says;
+    } cases[] = {
+        {"damaged.png", damaged, "cannot read damaged.png: "},
+        {"truncated.png", truncated, "cannot read truncated.png: "},
+        {"notes.txt", {'h', 'e', 'l', 'l', 'o', '\n'}, "cannot read notes.txt: unknown image type\n"},
+        {"huge.png", pngw::headerOnly(100000, 100000), "Illegal file format. Image too large.\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        writeBytes(dir.file(c.name), c.bytes);
+        RunResult r = inspect({c.name}, dir.path());
+        EXPECT_EQ(r.status, 1) << c.name << "\n" << r.out;
+        EXPECT_EQ(r.out.rfind(c.says, 0), 0u) << c.name << "\n" << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.name << "\n" << r.out;
+        // Nothing is written: no picture, no prepared sheet.
+        const std::string stem = std::string(c.name).substr(0, std::string(c.name).find('.'));
+        EXPECT_FALSE(fileExists(dir.file(stem + "-grid.png"))) << c.name;
+        EXPECT_FALSE(fileExists(dir.file(stem + ".bmp"))) << c.name;
+    }
+}
+
+}  // namespace
