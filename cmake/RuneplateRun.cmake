@@ -37,7 +37,12 @@ endfunction()
 function(_runeplate_fail)
   file(REMOVE ${OUTPUTS})
   file(REMOVE_RECURSE "${scratch}" "${base}-sheet")
-  string(JOIN "" text ${ARGN})
+  # ARGV<n> keeps the semicolons that ARGN would take for separators.
+  set(text "")
+  math(EXPR last "${ARGC} - 1")
+  foreach(i RANGE ${last})
+    string(APPEND text "${ARGV${i}}")
+  endforeach()
   message(FATAL_ERROR "${text}")
 endfunction()
 

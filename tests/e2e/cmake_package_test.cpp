@@ -13,13 +13,12 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#ifdef RUNEPLATE_INSPECT_BINARY
-#include <png.h>
-#endif
-
 #include "bmp_writer.h"
 #include "run_program.h"
 #include "small_sheets.h"
+#ifdef RUNEPLATE_INSPECT_BINARY
+#include "png_writer.h"
+#endif
 
 namespace {
 
@@ -318,19 +317,12 @@ void writeDrawing(const std::string& path, const Drawing& d) {
     for (size_t k = 0; k < kLetters.size(); ++k)
         place(art, d.left + (k % 4) * d.pitchX, d.top + (k / 4) * d.pitchY, letter(k, d.underline));
     if (d.title) place(art, d.left, 0, std::string(20, 'x'));
-    std::vector<uint8_t> rgb;
-    for (int y = 0; y < d.height; ++y)
-        for (int x = 0; x < d.width; ++x) {
-            const bool ink = x < static_cast<int>(art[y].size()) && art[y][x] == 'x';
-            rgb.insert(rgb.end(), {255, static_cast<uint8_t>(ink ? 255 : 0), 255});
-        }
+    const uint8_t white[4] = {255, 255, 255, 255}, magenta[4] = {255, 0, 255, 255};
+    const std::vector<uint8_t> png =
+        pngw::encode(pngw::fromArt(art, d.width, white, magenta), pngw::Format{2, 8, false, false});
+    ASSERT_FALSE(png.empty());
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = d.width;
-    image.height = d.height;
-    image.format = PNG_FORMAT_RGB;
-    ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) << path;
+    writeBytes(path, png);
 }
 
 // What the letters program prints for `text`: the letters as drawn, then the
@@ -490,10 +482,12 @@ TEST_F(CMakeFont, StaleGridFailsAfterARedraw) {
 TEST_F(CMakeFont, UnreadableImageFailsWithTheDecodersReasonAndLeavesNothing) {
     writeLettersProject(project.path(), "");
     writeText(image(), "GIF89a, or rather not\n");
-    // The reason as the inspector gives it for this file.
+    // The reason as the inspector gives it for this file, named as the
+    // project names it.
     TempDir alone;
-    copyFile(image(), alone.file("font.png"));
-    const RunResult inspected = runProgram(RUNEPLATE_INSPECT_BINARY, {"font.png"}, alone.path());
+    std::filesystem::create_directories(alone.file("fonts"));
+    copyFile(image(), alone.file("fonts/font.png"));
+    const RunResult inspected = runProgram(RUNEPLATE_INSPECT_BINARY, {"fonts/font.png"}, alone.path());
     ASSERT_EQ(inspected.status, 1);
     std::string reason = inspected.out.substr(inspected.out.find_first_not_of('\n'));
     reason = reason.substr(0, reason.find('\n'));
