@@ -150,4 +150,30 @@ TEST(PreparedSheet, NeverOverwritesAFileItDidNotWrite) {
     EXPECT_EQ(readFile(dir.file("other.bmp")), first);
 }
 
+// The picture is never written over the image it was drawn from, nor over the
+// prepared sheet that the printed command names: either would lose the
+// drawing or leave a command that converts a PNG. Both are refused like a
+// sheet in the way, and nothing is written.
+TEST(PreparedSheet, PictureNeverReplacesTheImageNorTheSheet) {
+    std::vector<std::string> art(8);
+    for (size_t k = 0; k < 16; ++k) place(art, (k % 8) * 4, (k / 8) * 4, "xxxx/x..x/x.../x...");
+    const std::vector<uint8_t> bytes = bmp::fromArt(art, 32);
+    const std::string drawing(bytes.begin(), bytes.end());
+    TempDir dir;
+    writeBytes(dir.file("dense.bmp"), bytes);
+    const std::vector<std::string> given = {"-cW", "4", "-cH", "4", "-rX", "4", "-rY", "4"};
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.end(), given.begin(), given.end());
+        return inspect(args, dir.path());
+    };
+
+    RunResult r = run({"dense.bmp", "--picture", "dense.bmp"});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(readFile(dir.file("dense.bmp")), drawing);
+
+    r = run({"dense.bmp", "--sheet", "font.bmp", "--picture", "font.bmp"});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_FALSE(fileExists(dir.file("font.bmp")));
+}
+
 }  // namespace
