@@ -171,6 +171,7 @@ TEST(PreparedSheet, PictureNeverReplacesTheImageNorTheSheet) {
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_EQ(readFile(dir.file("dense.bmp")), drawing);
 
+    writeBytes(dir.file("dense.bmp"), bytes);
     r = run({"dense.bmp", "--sheet", "font.bmp", "--picture", "font.bmp"});
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_FALSE(fileExists(dir.file("font.bmp")));
