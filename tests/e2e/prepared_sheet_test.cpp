@@ -169,7 +169,7 @@ TEST(PreparedSheet, PictureNeverReplacesTheImageNorTheSheet) {
 
     RunResult r = run({"dense.bmp", "--picture", "dense.bmp"});
     EXPECT_EQ(r.status, 1) << r.out;
-    EXPECT_EQ(readFile(dir.file("dense.bmp")), drawing);
+    EXPECT_TRUE(readFile(dir.file("dense.bmp")) == drawing) << "the drawing was written over";
 
     writeBytes(dir.file("dense.bmp"), bytes);
     r = run({"dense.bmp", "--sheet", "font.bmp", "--picture", "font.bmp"});
