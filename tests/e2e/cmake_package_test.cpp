@@ -239,7 +239,8 @@ TEST_F(CMakePackage, RefusedSheetFailsTheBuildAndLeavesNoHeader) {
     EXPECT_TRUE(contains(failed.out, "With FIND_GRID, runeplate_add_font() has runeplate-inspect"))
         << failed.out;
     // The hint is one whole sentence, naming the sheet.
-    EXPECT_TRUE(contains(failed.out, "find the grid of digits.bmp and prepare a sheet that runeplate can cut."))
+    EXPECT_TRUE(contains(failed.out,
+                         "find the grid of digits.bmp and prepare a sheet that runeplate can cut."))
         << failed.out;
     EXPECT_NE(failed.out.find(fontDir("banner") + "/digits.log"), std::string::npos) << failed.out;
     EXPECT_FALSE(fileExists(header()));
