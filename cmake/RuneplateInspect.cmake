@@ -158,7 +158,8 @@ macro(_runeplate_inspect)
     endif()
     _runeplate_fail(
       "runeplate-inspect refused ${IMAGE} (exit status ${inspectStatus}) for the reason above; "
-      "give the values it names with OPTIONS <key> <value>... The report is in ${report}")
+      "where it names values to give, pass them with OPTIONS <key> <value>... The report is in "
+      "${report}")
   endif()
 
   # The command is the report's last line.

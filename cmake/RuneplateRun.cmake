@@ -79,8 +79,7 @@ if(NOT status EQUAL 0 OR NOT produced)
   endif()
   _runeplate_show("${converterOutput}")
   if(NOT INSPECT)
-    _runeplate_show("With FIND_GRID, runeplate_add_font() has runeplate-inspect find the grid "
-                    "of ${IMAGE} and prepare a sheet that runeplate can cut.")
+    _runeplate_show("With FIND_GRID, runeplate_add_font() has runeplate-inspect find the grid of ${IMAGE} and prepare a sheet that runeplate can cut.")
   endif()
   _runeplate_fail("runeplate failed on ${IMAGE} (exit status ${status}); "
                   "its whole output is in ${log}")

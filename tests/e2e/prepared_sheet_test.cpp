@@ -169,12 +169,33 @@ TEST(PreparedSheet, PictureNeverReplacesTheImageNorTheSheet) {
 
     RunResult r = run({"dense.bmp", "--picture", "dense.bmp"});
     EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.out, "Refusing to write the picture over dense.bmp, which is the image itself; "
+                     "name another path with --picture PATH.\n");
     EXPECT_TRUE(readFile(dir.file("dense.bmp")) == drawing) << "the drawing was written over";
 
     writeBytes(dir.file("dense.bmp"), bytes);
     r = run({"dense.bmp", "--sheet", "font.bmp", "--picture", "font.bmp"});
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_FALSE(fileExists(dir.file("font.bmp")));
+}
+
+// A one-bit BMP the converter cuts as it stands, but whose name would give
+// arrays that do not compile ("8x16_3x3"): the copy's name does.
+TEST(PreparedSheet, NameThatIsNoIdentifierIsCopied) {
+    TempDir dir;
+    writeBytes(dir.file("8x16.bmp"), bmp::fromArt(threeByThreeSheet(), 32));
+    RunResult r = inspect({"8x16.bmp"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\nPrepared sheet: font_8x16.bmp (from 8x16.bmp: copied under a name "
+                         "that makes the arrays compile)\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(lastLine(r.out).rfind(kRuneplate + " font_8x16.bmp font_8x16.h -cW 3 -cH 3 ", 0), 0u)
+        << r.out;
+    RunResult converted = runCommand(lastLine(r.out), dir.path());
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    EXPECT_NE(readFile(dir.file("font_8x16.h")).find("const uint8_t font_8x16_3x3[] = {"),
+              std::string::npos);
 }
 
 }  // namespace
