@@ -5,8 +5,24 @@
 #include <cstdint>
 #include <string>
 
+#include "command_check.h"
 #include "fuzz_check.h"
 #include "image/image_ink.h"
+#include "inspect/inspection.h"
+
+namespace {
+
+// Small images are also inspected and prepared, and the command checked.
+constexpr size_t kInspectedStore = 1 << 14;
+
+std::string gDestination;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    gDestination = fuzzScratchDirectory() + "/font.h";
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The length's lowest bit picks the polarity, leaving the bytes whole.
@@ -32,5 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int64_t x = ink.width; x < int64_t{bitmap.rowStride} * 8; ++x)
             FUZZ_CHECK((row[x / 8] >> (7 - x % 8) & 1) == 0);
     }
+
+    if (bitmap.pixels.size() > kInspectedStore) return 0;
+    FontSheet sheet;
+    static_cast<MonoBitmap&>(sheet) = std::move(ink.bitmap);
+    SheetSource source;
+    source.converterBmp = false;
+    source.width = ink.width;
+    InspectArgs args;
+    args.sheet = "fuzz.png";
+    const Inspection inspection = inspectSheet(sheet, args, source);
+    // An image always goes to the converter as a prepared sheet.
+    FUZZ_CHECK(!inspection.analysis.ok || !inspection.refusal.empty() || inspection.preparation.needed);
+    checkCommand(sheet, args, inspection, gDestination, [](FontSheet&) { return false; });
     return 0;
 }

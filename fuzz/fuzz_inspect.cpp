@@ -10,6 +10,7 @@
 #include <string>
 
 #include "driver/options.h"
+#include "command_check.h"
 #include "fuzz_check.h"
 #include "fuzz_options.h"
 #include "inspect/inspection.h"
@@ -21,23 +22,6 @@ namespace {
 constexpr uint64_t kInspectStoreLimit = 1 << 14;
 
 std::string gDestination;
-
-uint64_t inkPixels(const FontSheet& sheet) {
-    uint64_t n = 0;
-    for (uint8_t b : sheet.pixels)
-        for (; b; b &= static_cast<uint8_t>(b - 1)) ++n;
-    return n;
-}
-
-// The 'x' of the art comments of a plain font file.
-uint64_t writtenInk(const std::string& path) {
-    uint64_t n = 0;
-    for (const std::string& line : fileLines(path)) {
-        const size_t art = line.find(" // ");
-        if (art != std::string::npos) n += std::count(line.begin() + art, line.end(), 'x');
-    }
-    return n;
-}
 
 }  // namespace
 
@@ -71,36 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SheetSource source;
     source.width = int64_t{sheet.rowStride} * 8;
     const Inspection inspection = inspectSheet(sheet, args, source);
-    if (!inspection.analysis.ok || !inspection.refusal.empty()) return 0;
-    const CommandGrid& grid = inspection.grid;
-    const WindowPlan& windows = inspection.windows;
-    uint64_t glyphs = 0;
-    for (const WindowPlan::GlyphRow& row : windows.glyphRows) glyphs += row.written;
-    FUZZ_CHECK(glyphs == windows.glyphs);
-
-    // Sizes are unsigned to the converter: -1 is a glyph as tall as the sheet.
-    const bool disjoint = static_cast<uint32_t>(grid.rasterX) >= static_cast<uint32_t>(grid.charWidth) &&
-                          static_cast<uint32_t>(grid.rasterY) >= static_cast<uint32_t>(grid.charHeight);
-    if (windows.lostPixels != 0 || windows.repeatedInkRows != 0 || !disjoint) return 0;
-    // Work of the conversion is bounded by the windows, which do not overlap.
-    // The converter reads the drawing, or the prepared sheet as it is written
-    // (ink as clear bits when the command says -i 1).
-    const Preparation& preparation = inspection.preparation;
-    FontSheet fresh;
-    if (preparation.needed) {
-        static_cast<MonoBitmap&>(fresh) = sheet;
-        if (preparation.inkClear) fresh.invertPixels();
-    } else {
-        FUZZ_CHECK(fresh.loadBitmap("fuzz.bmp", bytes.data(), bytes.size(), kInspectStoreLimit));
-    }
-    std::remove(gDestination.c_str());
-    FUZZ_CHECK(fresh.convert(gDestination, commandOptions(args, inspection)));
-    // Grid lines are left out on purpose; everything else is written.
-    FUZZ_CHECK(writtenInk(gDestination) == inkPixels(sheet) - windows.rulePixels);
-    // A prepared sheet that promised a quiet conversion gets one.
-    if (preparation.needed && preparation.quiet) {
-        for (const std::string& line : fileLines(gDestination))
-            FUZZ_CHECK(line != "// possibly incomplete conversion");
-    }
+    checkCommand(sheet, args, inspection, gDestination, [&](FontSheet& drawing) {
+        return drawing.loadBitmap("fuzz.bmp", bytes.data(), bytes.size(), kInspectStoreLimit);
+    });
     return 0;
 }

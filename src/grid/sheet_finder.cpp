@@ -429,6 +429,9 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     };
     if (!fitsGiven(result.ruleRows, rowGiven)) result.ruleRows = RuleLines{};
     if (!fitsGiven(result.ruleColumns, columnGiven)) result.ruleColumns = RuleLines{};
+    // Grid lines cross both ways; nearly full lines one way only are glyphs
+    // (underlined letters, a row of box-drawing bars).
+    if (!result.ruleRows.found || !result.ruleColumns.found) result.ruleRows = result.ruleColumns = RuleLines{};
     FontSheet cleaned;
     const FontSheet* searched = &sheet;
     if (result.ruleRows.found || result.ruleColumns.found) {

@@ -7,6 +7,7 @@
 
 #include "driver/grid_plan.h"
 #include "prepare/prepared_sheet.h"
+#include "prepare/sheet_name.h"
 #include "prepare/sheet_room.h"
 #include "sheet/font_sheet.h"
 
@@ -81,7 +82,10 @@ void prepare(FontSheet& sheet, const InspectArgs& args, const SheetSource& sourc
     p.width = preparedWidth(a.width, a.blankColumn);
     p.height = room.height;
     p.quiet = room.quiet;
-    p.needed = !source.converterBmp || p.width != int64_t{sheet.rowStride} * 8 ||
+    // The converter names the arrays after the sheet's file name as it
+    // stands; a copy under a C identifier makes them compile.
+    p.renamed = identifierStem(args.sheet) != pathStem(args.sheet);
+    p.needed = !source.converterBmp || p.renamed || p.width != int64_t{sheet.rowStride} * 8 ||
                p.height != sheet.height;
     const bool gridChanged = room.pitch != grid.rasterY || room.count != grid.numRows;
     p.pitchToBottom = room.pitch != grid.rasterY;

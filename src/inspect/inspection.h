@@ -14,6 +14,7 @@ class FontSheet;
 // bottom (or blank rows below the grid left out). Nothing moves.
 struct Preparation {
     bool needed = false;
+    bool renamed = false;  // the image's own name would not make the arrays compile
     int64_t drawnWidth = 0, drawnHeight = 0;
     int64_t width = 0, height = 0;  // of the prepared sheet
     bool inkClear = false;          // ink stored as clear bits; the command says -i 1

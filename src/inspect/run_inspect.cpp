@@ -74,7 +74,10 @@ std::string preparationChanges(const Preparation& p, bool converterBmp) {
     if (p.height < p.drawnHeight)
         add(plural(p.drawnHeight - p.height, "blank row", "blank rows") + " below the grid left out");
     if (p.inkClear) add("ink stored as clear bits (-i 1)");
-    if (changes.empty()) add(converterBmp ? "copied" : "one bit per pixel");
+    if (changes.empty())
+        add(!converterBmp ? "one bit per pixel"
+            : p.renamed   ? "copied under a name that makes the arrays compile"
+                          : "copied");
     return changes;
 }
 
@@ -96,9 +99,11 @@ int inspect(int argc, const char* const* argv) {
     const Inspection inspection = inspectSheet(sheet, args, source);
     const SheetAnalysis& analysis = inspection.analysis;
     if (!analysis.ok) {
-        std::printf("Sheet: %s, %lld x %lld pixels\nNo grid found: %s.\n", args.sheet.c_str(),
-                    static_cast<long long>(analysis.width), static_cast<long long>(analysis.height),
-                    analysis.failure.c_str());
+        std::printf("Sheet: %s, %lld x %lld pixels\n", args.sheet.c_str(),
+                    static_cast<long long>(analysis.width), static_cast<long long>(analysis.height));
+        // How the colours became ink explains many a sheet without a grid.
+        if (!source.colours.empty()) std::printf("Ink: %s\n", source.colours.c_str());
+        std::printf("No grid found: %s.\n", analysis.failure.c_str());
         if (!analysis.advice.empty()) std::printf("To convert it, %s.\n", analysis.advice.c_str());
         return kFailed;
     }
@@ -142,6 +147,21 @@ int inspect(int argc, const char* const* argv) {
 
     const ReportNotes notes{source.colours, preparation.paperRowCounted,
                             preparation.pitchToBottom};
+    // Neither the image nor the prepared sheet is ever replaced by the picture.
+    const std::string picture =
+        args.picture.empty() ? sheetStem(args.sheet) + "-grid.png" : args.picture;
+    const char* clash = sameFile(picture, args.sheet) ? "the image itself"
+                        : preparation.needed &&
+                                (picture == target.sheet || sameFile(picture, target.sheet))
+                            ? "the prepared sheet"
+                            : nullptr;
+    if (clash) {
+        std::printf("Refusing to write the picture over %s, which is %s; name another path with "
+                    "--picture PATH.\n",
+                    picture.c_str(), clash);
+        return kFailed;
+    }
+
     std::string text = gridReport(args, analysis, grid, notes);
     const size_t glyphRows = windows.glyphRows.size() - (preparation.paperRowCounted ? 1 : 0);
     text += "\nGlyphs written: " + std::to_string(windows.glyphs) + " from " +
@@ -162,8 +182,6 @@ int inspect(int argc, const char* const* argv) {
                     args.sheet.c_str(),
                     preparationChanges(preparation, source.converterBmp).c_str());
     }
-    const std::string picture =
-        args.picture.empty() ? sheetStem(args.sheet) + "-grid.png" : args.picture;
     if (writePicture(picture, sheet, windows, preparation.drawnWidth, preparation.drawnHeight))
         std::printf("%sPicture: %s\n", preparation.needed ? "" : "\n", picture.c_str());
     else

@@ -11,41 +11,13 @@
 
 #include "bmp_writer.h"
 #include "png_writer.h"
+#include "inspector.h"
 #include "run_program.h"
 #include "small_sheets.h"
 
 namespace {
 
-const std::string kRuneplate = RUNEPLATE_BINARY;
-
-RunResult inspect(const std::vector<std::string>& args, const std::string& cwd) {
-    std::vector<std::string> command = {"PATH=/usr/bin:/bin", RUNEPLATE_INSPECT_BINARY};
-    command.insert(command.end(), args.begin(), args.end());
-    return runProgram("/usr/bin/env", command, cwd);
-}
-
-std::string lastLine(const std::string& text) {
-    const size_t end = text.size() && text.back() == '\n' ? text.size() - 1 : text.size();
-    const size_t start = text.rfind('\n', end - 1);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start + 1));
-}
-
-RunResult runCommand(const std::string& command, const std::string& cwd) {
-    std::istringstream words(command);
-    std::string program, word;
-    words >> program;
-    EXPECT_EQ(program, kRuneplate);
-    std::vector<std::string> args;
-    while (words >> word) args.push_back(word);
-    return runRuneplate(args, cwd);
-}
-
-std::string glyphBytes(const std::string& font) {
-    std::string bytes;
-    for (size_t at = font.find("0x"); at != std::string::npos; at = font.find("0x", at + 4))
-        bytes += (bytes.empty() ? "" : " ") + font.substr(at + 2, 2);
-    return bytes;
-}
+const std::string kRuneplate = builtRuneplate();
 
 // Six 4 x 4 glyphs at a pitch of 5, 14 x 9 pixels; the first row's glyphs
 // leave their top line blank.

@@ -9,43 +9,13 @@
 
 #include "bmp_writer.h"
 #include "psf_font.h"
+#include "inspector.h"
 #include "run_program.h"
 #include "small_sheets.h"
 
 namespace {
 
-const std::string kRuneplate = RUNEPLATE_BINARY;
-
-// The inspector with a PATH of its own: `inPath`, then the system's folders.
-// Without runeplate on it, the command names the converter beside the
-// inspector by its path.
-RunResult inspectWithPath(const std::string& inPath, const std::vector<std::string>& args,
-                          const std::string& cwd) {
-    std::vector<std::string> command = {"PATH=" + inPath + "/usr/bin:/bin", RUNEPLATE_INSPECT_BINARY};
-    command.insert(command.end(), args.begin(), args.end());
-    return runProgram("/usr/bin/env", command, cwd);
-}
-
-RunResult inspect(const std::vector<std::string>& args, const std::string& cwd) {
-    return inspectWithPath("", args, cwd);
-}
-
-std::string lastLine(const std::string& text) {
-    const size_t end = text.size() && text.back() == '\n' ? text.size() - 1 : text.size();
-    const size_t start = text.rfind('\n', end - 1);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start + 1));
-}
-
-// Runs a printed command; its words need no quoting here.
-RunResult runCommand(const std::string& command, const std::string& cwd) {
-    std::istringstream words(command);
-    std::string program, word;
-    words >> program;
-    EXPECT_EQ(program, kRuneplate);
-    std::vector<std::string> args;
-    while (words >> word) args.push_back(word);
-    return runRuneplate(args, cwd);
-}
+const std::string kRuneplate = builtRuneplate();
 
 const char* const kFonts = "/usr/share/consolefonts/";
 
@@ -343,6 +313,16 @@ TEST(Inspect, ExitStatuses) {
         EXPECT_EQ(r.status, c.status) << label << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << label << "\n" << r.out;
     }
+}
+
+// A --picture with no path after it: the inspector must not read past its
+// arguments (a crash ends it by a signal, with a message on stderr).
+TEST(Inspect, TrailingPictureWithoutPathDoesNotCrash) {
+    TempDir dir;
+    writeBytes(dir.file("font.bmp"), bmp::fromArt(threeByThreeSheet(), 32));
+    RunResult r = inspect({"font.bmp", "--picture"}, dir.path());
+    EXPECT_LT(r.status, 128) << r.err;
+    EXPECT_EQ(r.err, "");
 }
 
 // The touching glyphs, with a blank row below them, once their size is

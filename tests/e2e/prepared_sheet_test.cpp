@@ -8,43 +8,13 @@
 #include <sstream>
 
 #include "bmp_writer.h"
+#include "inspector.h"
 #include "run_program.h"
 #include "small_sheets.h"
 
 namespace {
 
-const std::string kRuneplate = RUNEPLATE_BINARY;
-
-RunResult inspect(const std::vector<std::string>& args, const std::string& cwd) {
-    std::vector<std::string> command = {"PATH=/usr/bin:/bin", RUNEPLATE_INSPECT_BINARY};
-    command.insert(command.end(), args.begin(), args.end());
-    return runProgram("/usr/bin/env", command, cwd);
-}
-
-std::string lastLine(const std::string& text) {
-    const size_t end = text.size() && text.back() == '\n' ? text.size() - 1 : text.size();
-    const size_t start = text.rfind('\n', end - 1);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start + 1));
-}
-
-// Runs a printed command whose words need no quoting.
-RunResult runCommand(const std::string& command, const std::string& cwd) {
-    std::istringstream words(command);
-    std::string program, word;
-    words >> program;
-    EXPECT_EQ(program, kRuneplate);
-    std::vector<std::string> args;
-    while (words >> word) args.push_back(word);
-    return runRuneplate(args, cwd);
-}
-
-// The byte literals of a font file, in order, as "f0 90 ...".
-std::string glyphBytes(const std::string& font) {
-    std::string bytes;
-    for (size_t at = font.find("0x"); at != std::string::npos; at = font.find("0x", at + 4))
-        bytes += (bytes.empty() ? "" : " ") + font.substr(at + 2, 2);
-    return bytes;
-}
+const std::string kRuneplate = builtRuneplate();
 
 // Converts with the printed command and checks the font's bytes.
 void expectFont(const RunResult& inspected, const std::string& dir, const std::string& font,
@@ -178,6 +148,54 @@ TEST(PreparedSheet, NeverOverwritesAFileItDidNotWrite) {
     r = run({"dense.bmp", "--sheet", "other.bmp"});
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(readFile(dir.file("other.bmp")), first);
+}
+
+// The picture is never written over the image it was drawn from, nor over the
+// prepared sheet that the printed command names: either would lose the
+// drawing or leave a command that converts a PNG. Both are refused like a
+// sheet in the way, and nothing is written.
+TEST(PreparedSheet, PictureNeverReplacesTheImageNorTheSheet) {
+    std::vector<std::string> art(8);
+    for (size_t k = 0; k < 16; ++k) place(art, (k % 8) * 4, (k / 8) * 4, "xxxx/x..x/x.../x...");
+    const std::vector<uint8_t> bytes = bmp::fromArt(art, 32);
+    const std::string drawing(bytes.begin(), bytes.end());
+    TempDir dir;
+    writeBytes(dir.file("dense.bmp"), bytes);
+    const std::vector<std::string> given = {"-cW", "4", "-cH", "4", "-rX", "4", "-rY", "4"};
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.end(), given.begin(), given.end());
+        return inspect(args, dir.path());
+    };
+
+    RunResult r = run({"dense.bmp", "--picture", "dense.bmp"});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.out, "Refusing to write the picture over dense.bmp, which is the image itself; "
+                     "name another path with --picture PATH.\n");
+    EXPECT_TRUE(readFile(dir.file("dense.bmp")) == drawing) << "the drawing was written over";
+
+    writeBytes(dir.file("dense.bmp"), bytes);
+    r = run({"dense.bmp", "--sheet", "font.bmp", "--picture", "font.bmp"});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_FALSE(fileExists(dir.file("font.bmp")));
+}
+
+// A one-bit BMP the converter cuts as it stands, but whose name would give
+// arrays that do not compile ("8x16_3x3"): the copy's name does.
+TEST(PreparedSheet, NameThatIsNoIdentifierIsCopied) {
+    TempDir dir;
+    writeBytes(dir.file("8x16.bmp"), bmp::fromArt(threeByThreeSheet(), 32));
+    RunResult r = inspect({"8x16.bmp"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\nPrepared sheet: font_8x16.bmp (from 8x16.bmp: copied under a name "
+                         "that makes the arrays compile)\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(lastLine(r.out).rfind(kRuneplate + " font_8x16.bmp font_8x16.h -cW 3 -cH 3 ", 0), 0u)
+        << r.out;
+    RunResult converted = runCommand(lastLine(r.out), dir.path());
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    EXPECT_NE(readFile(dir.file("font_8x16.h")).find("const uint8_t font_8x16_3x3[] = {"),
+              std::string::npos);
 }
 
 }  // namespace

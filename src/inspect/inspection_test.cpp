@@ -1,0 +1,136 @@
+// The values of the printed command and the refusals, worked out from small
+// sheets drawn as text.
+#include "inspect/inspection.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "inspect/report.h"
+#include "sheet_art.h"
+#include "small_sheets.h"
+
+namespace {
+
+InspectArgs parse(std::vector<const char*> argv) {
+    argv.insert(argv.begin(), "runeplate-inspect");
+    return parseInspectArgs(static_cast<int>(argv.size()), argv.data());
+}
+
+// A one-bit BMP that the converter reads as it stands.
+Inspection inspect(FontSheet& sheet, const InspectArgs& args) {
+    SheetSource source;
+    source.width = int64_t{sheet.rowStride} * 8;
+    return inspectSheet(sheet, args, source);
+}
+
+// Twelve 3 x 3 cells at x = 1, 9, 17, 25 and y = 1, 5, 9, all inked except
+// that the glyphs of the first column leave their left column blank and
+// those of the first row their top line. The first ink is at x 2 and y 2,
+// one line into the grid each way; a blank row below leaves room for the
+// window that starts above the first ink.
+std::vector<std::string> offsetSheet() {
+    std::vector<std::string> art(13);
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 4; ++c) {
+            std::string line = c == 0 ? ".xx" : "xxx";
+            std::string top = r == 0 ? "..." : line;
+            place(art, 1 + c * 8, 1 + r * 4, top + "/" + line + "/" + line);
+        }
+    return art;
+}
+
+// The converter starts at the first ink column and row; the windows start
+// one before, so the command moves them left (-oX 1) and up (-oY -1).
+TEST(Inspection, FoundOffsetsPutTheWindowsOnTheCells) {
+    FontSheet sheet = sheetFromArt(offsetSheet(), 32);
+    const Inspection i = inspect(sheet, parse({"font.bmp"}));
+    ASSERT_TRUE(i.analysis.ok) << i.analysis.failure;
+    ASSERT_EQ(i.refusal, "");
+    EXPECT_EQ(i.grid.offsetX, 1);
+    EXPECT_EQ(i.grid.offsetY, -1);
+    EXPECT_EQ(i.windows.lostPixels, 0u);
+    EXPECT_EQ(i.windows.glyphs, 12u);
+}
+
+// Cell J (last row, column 1) is blank, so with 3 glyph rows the converter
+// ends the last row there and leaves K and L out. Found, the count becomes
+// 4 so that it does not; given, it stays as given.
+TEST(Inspection, GivenRowCountIsKept) {
+    struct Case {
+        std::vector<const char*> args;
+        int32_t numRows;
+        uint64_t glyphs;
+    };
+    const std::vector<Case> cases = {
+        {{"font.bmp"}, 4, 12},
+        {{"font.bmp", "-nR", "3"}, 3, 9},
+    };
+    for (const Case& c : cases) {
+        FontSheet sheet = sheetFromArt(threeByThreeSheet(), 32);
+        const InspectArgs args = parse(c.args);
+        const Inspection i = inspect(sheet, args);
+        ASSERT_TRUE(i.analysis.ok) << i.analysis.failure;
+        EXPECT_EQ(i.grid.numRows, c.numRows) << c.args.size();
+        EXPECT_EQ(i.windows.glyphs, c.glyphs) << c.args.size();
+        EXPECT_NE(convertCommand(args, i.grid).find(" -nR " + std::to_string(c.numRows) + " "),
+                  std::string::npos);
+    }
+}
+
+TEST(Inspection, GlyphWiderThanTheSheetIsRefused) {
+    FontSheet sheet = sheetFromArt(threeByThreeSheet(), 32);
+    const Inspection i = inspect(
+        sheet, parse({"font.bmp", "-cW", "40", "-cH", "3", "-rX", "40", "-rY", "4", "-nR", "3",
+                      "-nC", "1"}));
+    EXPECT_EQ(i.refusal, "glyph width 40 is wider than the sheet (32 pixels)");
+}
+
+std::string lineStarting(const std::string& text, const std::string& prefix) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(prefix, 0) == 0) return line;
+    return "";
+}
+
+// Which bits are ink, and why: -i is named whenever it was given.
+TEST(Inspection, InkLineNamesWhatDecidedThePolarity) {
+    std::vector<std::string> dark(12, std::string(32, 'x'));
+    for (size_t k = 0; k < 4; ++k) place(dark, 1 + k * 8, 1, "...");
+    struct Case {
+        std::vector<std::string> art;
+        std::vector<const char*> args;
+        std::string ink;
+    };
+    const std::vector<Case> cases = {
+        {threeByThreeSheet(), {"font.bmp"}, "Ink: set bits (the minority), "},
+        {threeByThreeSheet(), {"font.bmp", "-i", "1"}, "Ink: clear bits (inverted by -i), "},
+        {dark, {"font.bmp"}, "Ink: clear bits (set bits are the majority), "},
+        {dark, {"font.bmp", "-i", "1"}, "Ink: clear bits (inverted by -i), "},
+    };
+    for (const Case& c : cases) {
+        FontSheet sheet = sheetFromArt(c.art, 32);
+        const InspectArgs args = parse(c.args);
+        const Inspection i = inspect(sheet, args);
+        EXPECT_EQ(lineStarting(gridReport(args, i.analysis, i.grid), "Ink: ").substr(0, c.ink.size()),
+                  c.ink)
+            << c.args.size();
+    }
+}
+
+// Glyphs of 3 x 2 pixels at x = 1, 9, 17, 25 and y = 1, 5, 9. The
+// converter's own detection finds the same columns, but it puts the rows'
+// phase at 4 (the line before y 8 is blank too), not at 1: a different
+// grid, though size, pitch and count agree.
+TEST(Inspection, DetectionWithAnotherStartIsADifferentGrid) {
+    std::vector<std::string> art(12);
+    for (size_t k = 0; k < 12; ++k) place(art, 1 + (k % 4) * 8, 1 + (k / 4) * 4, "xxx/x.x");
+    FontSheet sheet = sheetFromArt(art, 32);
+    const Inspection i = inspect(sheet, parse({"font.bmp"}));
+    ASSERT_TRUE(i.analysis.ok) << i.analysis.failure;
+    ASSERT_EQ(i.analysis.rows.settled.start, 1);
+    EXPECT_EQ(i.analysis.columns.detection, "size 3, pitch 8, 4 cells from 1 (the same grid)");
+    EXPECT_EQ(i.analysis.rows.detection, "size 2, pitch 4, 3 cells from 4 (a different grid)");
+}
+
+}  // namespace
