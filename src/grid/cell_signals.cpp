@@ -51,8 +51,9 @@ double separatorShare(const BandProfile& profile, const CellRun& cells, bool las
 }
 
 std::vector<double> blankShares(const BandProfile& profile, const CellRun& cells) {
-    std::vector<double> shares(static_cast<size_t>(std::max<int64_t>(cells.pitch, 0)), 0);
-    if (cells.pitch <= 0) return shares;
+    // A cell longer than the profile is no cell of it.
+    if (cells.pitch <= 0 || cells.pitch > profile.lines) return {};
+    std::vector<double> shares(static_cast<size_t>(cells.pitch), 0);
     std::vector<uint64_t> blank(shares.size(), 0);
     uint64_t inked = 0;
     for (int64_t k = 0; k < cells.count && cells.start + k * cells.pitch < profile.lines; ++k) {

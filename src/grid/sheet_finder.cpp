@@ -187,7 +187,8 @@ bool doubtful(const AxisGrid& grid, const AxisGiven& given, const std::vector<ui
 // Pitches of cells that fill the lines from the first one, as a dense
 // sheet's do, within what the user gave.
 std::vector<int64_t> densePitches(int64_t lines, int64_t lastInk, bool padded, const AxisGiven& given) {
-    if (given.pitch > 0) return {given.pitch};
+    // A given pitch longer than the sheet leaves nothing to fill.
+    if (given.pitch > 0) return given.pitch <= lines ? std::vector<int64_t>{given.pitch} : std::vector<int64_t>{};
     std::vector<int64_t> pitches;
     for (int64_t p : fillingPitches(lines, lastInk, 3, padded)) {
         const int64_t cells = padded ? (lastInk + p) / p : lines / p;
