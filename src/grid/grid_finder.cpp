@@ -153,6 +153,10 @@ AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given, in
     for (int64_t pitch = lowest; pitch <= highest; ++pitch) {
         // A coarser grid cannot hold more cells than this.
         if (any && span / pitch + 1 < best.inkCells) break;
+        // Every fold below holds the runs between the ends it may leave out:
+        // when those alone leave no line of the period blank, none can.
+        Fold middle;
+        if (n > 2 * trim && !foldRuns(runs, trim, n - 1 - trim, pitch, inked, middle)) continue;
         for (size_t first = 0; first <= trim; ++first) {
             for (size_t drop = 0; drop <= trim && first + drop < n; ++drop) {
                 Fold fold;
