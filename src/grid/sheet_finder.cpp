@@ -501,6 +501,23 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         } else if (rowsDense || columnsDense) {
             findDense(*searched, rowGiven, columnGiven, width, ri, ci, rowsDense, columnsDense, rows,
                       columns);
+            // Whole cells one way beside spaced cells the other way: glyph
+            // cells are about as tall as wide or taller, so whole rows much
+            // flatter than the columns are wide (or whole columns much wider
+            // than the rows are tall) are tall glyphs that reach their
+            // neighbours, sliced. Ask instead.
+            const auto sliced = [](AxisGrid& dense, const AxisGrid& other, const AxisGiven& given,
+                                   bool flat) {
+                if (given.pitch > 0 || given.size > 0 || !dense.found || !dense.wholeCells ||
+                    !other.found || other.wholeCells)
+                    return;
+                if (flat ? 4 * dense.pitch < 3 * other.pitch : dense.pitch > 2 * other.pitch) {
+                    dense.found = false;
+                    dense.failure = "no blank line separates the cells";
+                }
+            };
+            if (rowsDense) sliced(rows, columns, rowGiven, true);
+            if (columnsDense) sliced(columns, rows, columnGiven, false);
         }
     }
 
