@@ -134,3 +134,91 @@ TEST(Inspection, DetectionWithAnotherStartIsADifferentGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sheets that the grid finder has to read past what misleads it, each with
+// the grid worked out by hand: where the windows start, their size, pitch
+// and count, and the ink left out; or the refusal and the value it names.
+TEST(Inspection, FinderReadsPastWhatMisleadsIt) {
+    struct Axis {
+        int64_t start, size, pitch, count;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> art;
+        int32_t width;
+        std::vector<const char*> args;
+        Axis rows, columns;
+        uint64_t lost;
+        std::string failure, advice;  // failure set: refused
+    };
+    // 3 x 3 glyphs in touching pairs, a blank cell after each pair: runs
+    // of 6 ink columns 3 apart.
+    std::vector<std::string> pairs(14);
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 8; ++c)
+            if (c % 3 != 2) place(pairs, c * 3, 1 + r * 4, "xxx/x.x/xxx");
+    // Cells of 4 lines at a pitch of 5 from y -1: the first glyph row has
+    // lost its top line to the edge of the sheet.
+    std::vector<std::string> cutAtTop(17);
+    for (size_t c = 0; c < 4; ++c) {
+        place(cutAtTop, 1 + c * 4, 0, "x.x/x.x/xxx");
+        for (size_t r = 1; r < 3; ++r) place(cutAtTop, 1 + c * 4, r * 5 - 1, "xxx/x.x/x.x/xxx");
+    }
+    // Seven columns and four rows of 3 x 3 glyphs at a pitch of 4.
+    const char* const glyphs[] = {"xxx/x.x/xxx", "x.x/xxx/x.x", ".x./xxx/.x.", "xx./.xx/..x",
+                                  "xxx/.x./.x.", "x../xxx/..x", ".xx/xx./x.."};
+    const auto grid = [&](size_t height, size_t top) {
+        std::vector<std::string> art(height);
+        for (size_t k = 0; k < 28; ++k) place(art, 2 + (k % 7) * 4, top + (k / 7) * 4, glyphs[k % 7]);
+        return art;
+    };
+    // A title of two lines above it (10 and 9 ink pixels), the second
+    // three lines tall, so that no fold at the glyphs' pitch takes it in.
+    std::vector<std::string> titled = grid(25, 9);
+    place(titled, 2, 0, "x.x.xxx/xxx.x.x");
+    place(titled, 2, 4, "xx..x/x.x.x/xx..x");
+    // A bar of 17 pixels far right of the rows: no row is blank across the
+    // whole sheet, only within the glyphs' columns.
+    std::vector<std::string> barred = grid(20, 2);
+    for (size_t y = 1; y < 18; ++y) place(barred, 44, y, "x");
+    // The glyphs of each row touch: one run of 24 ink columns.
+    std::vector<std::string> touching(20);
+    for (size_t k = 0; k < 32; ++k) place(touching, 2 + (k % 8) * 3, 2 + (k / 8) * 4, glyphs[k % 7]);
+
+    const std::vector<Case> cases = {
+        {"touching pairs, width given", pairs, 32, {"-cW", "3"}, {1, 3, 4, 3}, {0, 3, 3, 8}, 0, "", ""},
+        {"first cell above the top edge", cutAtTop, 32, {}, {}, {}, 0,
+         "the first cell begins 1 lines before the edge", "(-cH)"},
+        {"title of two lines", titled, 32, {}, {9, 3, 4, 4}, {2, 3, 4, 7}, 19, "", ""},
+        {"bar beside the rows", barred, 64, {}, {2, 3, 4, 4}, {2, 3, 4, 7}, 17, "", ""},
+        {"touching glyphs, nothing given", touching, 32, {}, {}, {}, 0,
+         "columns: one cell spans all the ink", "give the glyph width (-cW)"},
+    };
+    for (const Case& c : cases) {
+        FontSheet sheet = sheetFromArt(c.art, c.width);
+        std::vector<const char*> argv = c.args;
+        argv.insert(argv.begin(), "font.bmp");
+        const Inspection i = inspect(sheet, parse(argv));
+        if (!c.failure.empty()) {
+            EXPECT_FALSE(i.analysis.ok) << c.name;
+            EXPECT_NE(i.analysis.failure.find(c.failure), std::string::npos) << c.name << ": " << i.analysis.failure;
+            EXPECT_NE(i.analysis.advice.find(c.advice), std::string::npos) << c.name << ": " << i.analysis.advice;
+            continue;
+        }
+        ASSERT_TRUE(i.analysis.ok) << c.name << ": " << i.analysis.failure;
+        EXPECT_EQ(i.refusal, "") << c.name;
+        const AxisGrid& rows = i.analysis.rows.settled;
+        const AxisGrid& columns = i.analysis.columns.settled;
+        EXPECT_EQ((std::vector<int64_t>{rows.start, rows.size, rows.pitch, rows.count}),
+                  (std::vector<int64_t>{c.rows.start, c.rows.size, c.rows.pitch, c.rows.count}))
+            << c.name;
+        EXPECT_EQ((std::vector<int64_t>{columns.start, columns.size, columns.pitch, columns.count}),
+                  (std::vector<int64_t>{c.columns.start, c.columns.size, c.columns.pitch, c.columns.count}))
+            << c.name;
+        EXPECT_EQ(i.windows.lostPixels, c.lost) << c.name;
+    }
+}
+
+}  // namespace
