@@ -205,22 +205,4 @@ TEST(SheetFinder, StrayMarkAboveTheGlyphs) {
     expectAxis(grid.columns, {1, 3, 5, 4}, "columns");
 }
 
-// Two rows of six 3 x 6 glyphs at a column pitch of 4 from x = 1, on a
-// sheet 32 wide (so the columns leave a margin and do not fill it), with no
-// blank row between the glyph rows: each glyph of the first row reaches
-// down to the second. Height 16 = 2 + 12 + 2 is filled by cells of 2, 4 or 8
-// rows, which would slice the glyphs; with no blank row and no tileset
-// shape, the rows are not found and the glyph height is asked for.
-TEST(SheetFinder, TallGlyphsThatTouchBesideSpacedColumnsAreNotSliced) {
-    std::vector<std::string> art(16, std::string(32, '.'));
-    for (size_t k = 0; k < 12; ++k)
-        put(art, 1 + (k % 6) * 4, 2 + (k / 6) * 6, k % 2 ? "xxx/x.x/x.x/x.x/x.x/xxx" : ".x./.x./xxx/.x./.x./.x.");
-    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
-    expectAxis(grid.columns, {1, 3, 4, 6}, "columns");
-    EXPECT_FALSE(grid.rows.found);
-    // Given the glyph height, the rest is found.
-    const SheetGrid given = findSheetGrid(sheetFromArt(art, 32), {6, 0, 0}, {}, 32);
-    expectAxis(given.rows, {2, 6, 6, 2}, "rows with the height given");
-}
-
 }  // namespace

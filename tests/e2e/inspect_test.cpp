@@ -418,4 +418,50 @@ TEST(Inspect, ReadmePictureIsWhatTheBuildDraws) {
     EXPECT_TRUE(a == b);
 }
 
+// Glyph rows of tall console fonts with one blank line between them, where
+// some glyphs reach that line, so no row is blank across the sheet: whole
+// cells that fill the height (9 or 10 of 5 lines) would slice every glyph.
+// The rows are refused with the value to give, and given it, the sheet
+// converts whole.
+TEST(Inspect, TallGlyphsThatTouchAreNotSlicedIntoWholeCells) {
+    struct Case {
+        const char* font;
+        psf::Layout layout;
+        const char* height;
+    };
+    auto layout = [](int columns, int left, int top, int right, int bottom, bool inverted) {
+        psf::Layout l;
+        l.columns = columns;
+        l.left = left, l.top = top, l.right = right, l.bottom = bottom;
+        l.gapX = 1, l.gapY = 1;
+        l.inverted = inverted;
+        return l;
+    };
+    const Case cases[] = {
+        {"CyrAsia-TerminusBold20x10", layout(48, 2, 2, 1, 2, false), "20"},
+        {"Uni1-VGA14", layout(32, 0, 3, 1, 3, true), "14"},
+    };
+    for (const Case& c : cases) {
+        psf::Font font;
+        const std::string path = std::string(kFonts) + c.font + ".psf.gz";
+        if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
+        // The 95 printable ASCII glyphs.
+        const psf::Font ascii = psf::subset(font, 32, 95);
+        TempDir dir;
+        writeBytes(dir.file("sheet.bmp"), psf::sheet(ascii, c.layout));
+        RunResult r = inspect({"sheet.bmp"}, dir.path());
+        EXPECT_EQ(r.status, 1) << c.font << "\n" << r.out;
+        EXPECT_NE(r.out.find("No grid found: rows: no blank line separates the cells.\nTo convert "
+                             "it, give the glyph height (-cH) or the vertical pitch (-rY).\n"),
+                  std::string::npos)
+            << c.font << "\n" << r.out;
+        r = inspect({"sheet.bmp", "-cH", c.height}, dir.path());
+        EXPECT_EQ(r.status, 0) << c.font << "\n" << r.out;
+        RunResult converted = runCommand(lastLine(r.out), dir.path());
+        EXPECT_EQ(converted.status, 0) << c.font;
+        EXPECT_EQ(psf::compare(ascii, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "")
+            << c.font << ": " << lastLine(r.out);
+    }
+}
+
 }  // namespace
