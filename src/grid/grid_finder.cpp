@@ -199,7 +199,8 @@ AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given, in
     if (grid.start < 0) {
         grid.found = false;
         grid.failure = "the first cell begins " + std::to_string(-grid.start) +
-                       " lines before the edge of the sheet; add that many blank lines there";
+                       (grid.start == -1 ? " line" : " lines") +
+                       " before the edge of the sheet; add that many blank lines there";
     }
     return grid;
 }

@@ -190,7 +190,7 @@ TEST(Inspection, FinderReadsPastWhatMisleadsIt) {
     const std::vector<Case> cases = {
         {"touching pairs, width given", pairs, 32, {"-cW", "3"}, {1, 3, 4, 3}, {0, 3, 3, 8}, 0, "", ""},
         {"first cell above the top edge", cutAtTop, 32, {}, {}, {}, 0,
-         "the first cell begins 1 lines before the edge", "(-cH)"},
+         "the first cell begins 1 line before the edge", "(-cH)"},
         {"title of two lines", titled, 32, {}, {9, 3, 4, 4}, {2, 3, 4, 7}, 19, "", ""},
         {"bar beside the rows", barred, 64, {}, {2, 3, 4, 4}, {2, 3, 4, 7}, 17, "", ""},
         {"touching glyphs, nothing given", touching, 32, {}, {}, {}, 0,

@@ -266,7 +266,8 @@ std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
     smallBox(a.rows, grid.charHeight, "glyph height");
     if (plan.blankGlyphs > 0) {
         text += "- " + std::to_string(plan.blankGlyphs) +
-                " cells will be written as blank glyphs (glyph row, column):";
+                (plan.blankGlyphs == 1 ? " cell" : " cells") +
+                " will be written as blank glyphs (glyph row, column):";
         for (const auto& [row, column] : plan.blankCells)
             text += " (" + std::to_string(row) + ", " + std::to_string(column) + ")";
         text += plan.blankGlyphs > plan.blankCells.size() ? " ...\n" : "\n";
