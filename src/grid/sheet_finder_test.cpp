@@ -3,23 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "sheet_art.h"
+#include "small_sheets.h"
 
 namespace {
-
-// Draws a glyph given as rows separated by '/' at (x, y) of `art`.
-void put(std::vector<std::string>& art, size_t x, size_t y, const std::string& glyph) {
-    size_t row = y, col = x;
-    for (char c : glyph) {
-        if (c == '/') {
-            ++row;
-            col = x;
-            continue;
-        }
-        if (art.size() <= row) art.resize(row + 1);
-        if (art[row].size() <= col) art[row].resize(col + 1, '.');
-        art[row][col++] = c;
-    }
-}
 
 // Eight 3 x 3 glyphs without a blank column or row inside.
 const char* const kGlyphs[] = {"xxx/x.x/xxx", "x.x/xxx/x.x", ".x./xxx/.x.", "xx./.xx/..x",
@@ -45,9 +31,9 @@ TEST(SheetFinder, DenseSheetWithTheBlankLineOnTheLeft) {
     for (size_t k = 0; k < 256; ++k) {
         const size_t x = (k % 16) * 4, y = (k / 16) * 4;
         if (k % 37 == 5)
-            put(art, x, y, "xxxx/xxxx/xxxx/xxxx");
+            place(art, x, y, "xxxx/xxxx/xxxx/xxxx");
         else
-            put(art, x + 1, y + 1, kGlyphs[k % 8]);
+            place(art, x + 1, y + 1, kGlyphs[k % 8]);
     }
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {}, {}, 64);
     expectAxis(grid.columns, {0, 4, 4, 16}, "columns");
@@ -63,9 +49,9 @@ TEST(SheetFinder, DenseSheetWithTheBlankLineOnTheLeft) {
 TEST(SheetFinder, DenseSheetWithGivenCell) {
     std::vector<std::string> art(64);
     for (size_t k = 0; k < 256; ++k)
-        put(art, (k % 16) * 4 + 1, (k / 16) * 4 + 1, k % 37 == 5 ? "xxx/xxx/xxx" : kGlyphs[k % 8]);
-    for (size_t y = 0; y < 64; y += 8) put(art, 0, y, "x");  // no line blank across
-    for (size_t x = 0; x < 64; x += 8) put(art, x, 0, "x");
+        place(art, (k % 16) * 4 + 1, (k / 16) * 4 + 1, k % 37 == 5 ? "xxx/xxx/xxx" : kGlyphs[k % 8]);
+    for (size_t y = 0; y < 64; y += 8) place(art, 0, y, "x");  // no line blank across
+    for (size_t x = 0; x < 64; x += 8) place(art, x, 0, "x");
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {4, 4, 0}, {4, 4, 0}, 64);
     expectAxis(grid.columns, {0, 4, 4, 16}, "columns");
     expectAxis(grid.rows, {0, 4, 4, 16}, "rows");
@@ -79,7 +65,7 @@ std::vector<std::string> ruled(bool frame) {
     const size_t origin = frame ? 1 : 0;
     const size_t width = 6 * 6 + (frame ? 1 : -1), height = 5 * 6 + (frame ? 1 : -1);
     art.assign(height, std::string(width, '.'));
-    for (size_t k = 0; k < 30; ++k) put(art, origin + (k % 6) * 6, origin + (k / 6) * 6, glyphs[k % 4]);
+    for (size_t k = 0; k < 30; ++k) place(art, origin + (k % 6) * 6, origin + (k / 6) * 6, glyphs[k % 4]);
     for (size_t line = frame ? 0 : 5; line < width; line += 6)
         for (size_t y = 0; y < height; ++y) art[y][line] = 'x';
     for (size_t line = frame ? 0 : 5; line < height; line += 6) art[line] = std::string(width, 'x');
@@ -115,11 +101,11 @@ TEST(SheetFinder, GridLinesWithoutAFrame) {
 // five columns from the grid: both stay outside it.
 TEST(SheetFinder, TitleAndRowLabelsStayOutside) {
     std::vector<std::string> art(22);
-    put(art, 12, 0, "xxxxxxxxxxxxxxxxxxxxxxxxxxx/xxxxxxxxxxxxxxxxxxxxxxxxxxx");
+    place(art, 12, 0, "xxxxxxxxxxxxxxxxxxxxxxxxxxx/xxxxxxxxxxxxxxxxxxxxxxxxxxx");
     for (size_t r = 0; r < 4; ++r) {
-        put(art, 0, 6 + r * 4, kGlyphs[r]);
-        put(art, 4, 6 + r * 4, kGlyphs[r + 4]);
-        for (size_t c = 0; c < 8; ++c) put(art, 12 + c * 4, 6 + r * 4, kGlyphs[(r + c) % 8]);
+        place(art, 0, 6 + r * 4, kGlyphs[r]);
+        place(art, 4, 6 + r * 4, kGlyphs[r + 4]);
+        for (size_t c = 0; c < 8; ++c) place(art, 12 + c * 4, 6 + r * 4, kGlyphs[(r + c) % 8]);
     }
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {}, {}, 64);
     expectAxis(grid.columns, {12, 3, 4, 8}, "columns");
@@ -129,7 +115,7 @@ TEST(SheetFinder, TitleAndRowLabelsStayOutside) {
 // A spaced sheet drawn at twice its size: found as drawn, the scale noted.
 TEST(SheetFinder, ScaledTwice) {
     std::vector<std::string> small(12);
-    for (size_t k = 0; k < 12; ++k) put(small, 1 + (k % 4) * 5, 1 + (k / 4) * 4, kGlyphs[k % 8]);
+    for (size_t k = 0; k < 12; ++k) place(small, 1 + (k % 4) * 5, 1 + (k / 4) * 4, kGlyphs[k % 8]);
     std::vector<std::string> art;
     for (const std::string& row : small) {
         std::string wide;
@@ -150,7 +136,7 @@ TEST(SheetFinder, ScaledTwice) {
 // 16 rows, so those rows are cells.
 TEST(SheetFinder, LeadingBlankRowsThatAreCells) {
     std::vector<std::string> art(16);
-    for (size_t k = 8; k < 16; ++k) put(art, (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
+    for (size_t k = 8; k < 16; ++k) place(art, (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 16);
     expectAxis(grid.rows, {0, 3, 4, 4}, "rows");
     EXPECT_EQ(grid.rows.leadingBlankCells, 2);
@@ -161,7 +147,7 @@ TEST(SheetFinder, LeadingBlankRowsThatAreCells) {
 // The same blank rows as a margin: the sheet goes on past the last cell.
 TEST(SheetFinder, LeadingBlankRowsThatAreMargin) {
     std::vector<std::string> art(18);
-    for (size_t k = 8; k < 16; ++k) put(art, (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
+    for (size_t k = 8; k < 16; ++k) place(art, (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 16);
     expectAxis(grid.rows, {8, 3, 4, 2}, "rows");
     EXPECT_EQ(grid.rows.leadingBlankCells, 0);
@@ -171,7 +157,7 @@ TEST(SheetFinder, LeadingBlankRowsThatAreMargin) {
 // a margin is as likely, so the blank rows stay outside the grid.
 TEST(SheetFinder, LeadingBlankRowsWhenOnlyTheRowsFill) {
     std::vector<std::string> art(16);
-    for (size_t k = 8; k < 16; ++k) put(art, 1 + (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
+    for (size_t k = 8; k < 16; ++k) place(art, 1 + (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 17);
     expectAxis(grid.rows, {8, 3, 4, 2}, "rows");
     EXPECT_EQ(grid.rows.leadingBlankCells, 0);
@@ -198,8 +184,8 @@ TEST(SheetFinder, TwoGridsThatTie) {
 // A one-pixel mark two lines above the glyphs does not move the grid.
 TEST(SheetFinder, StrayMarkAboveTheGlyphs) {
     std::vector<std::string> art(16);
-    for (size_t k = 0; k < 12; ++k) put(art, 1 + (k % 4) * 5, 3 + (k / 4) * 4, kGlyphs[k % 8]);
-    put(art, 7, 1, "x");
+    for (size_t k = 0; k < 12; ++k) place(art, 1 + (k % 4) * 5, 3 + (k / 4) * 4, kGlyphs[k % 8]);
+    place(art, 7, 1, "x");
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
     expectAxis(grid.rows, {3, 3, 4, 3}, "rows");
     expectAxis(grid.columns, {1, 3, 5, 4}, "columns");

@@ -5,7 +5,8 @@
 
 // Sheets small enough to work out every output byte by hand.
 
-// Draws a glyph given as rows separated by '/' (".x./xxx") at (x, y).
+// Draws a glyph given as rows separated by '/' (".x./xxx") at (x, y),
+// growing the drawing where it must.
 inline void place(std::vector<std::string>& art, size_t x, size_t y, const std::string& glyph) {
     size_t row = y, col = x;
     for (char c : glyph) {
@@ -14,6 +15,7 @@ inline void place(std::vector<std::string>& art, size_t x, size_t y, const std::
             col = x;
             continue;
         }
+        if (art.size() <= row) art.resize(row + 1);
         if (art[row].size() <= col) art[row].resize(col + 1, '.');
         art[row][col++] = c;
     }
