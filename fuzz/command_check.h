@@ -14,6 +14,12 @@
 #include "inspect/inspection.h"
 #include "sheet/font_sheet.h"
 
+// Where the checked conversions write their font, in a directory of their own.
+inline const std::string& scratchFont() {
+    static const std::string path = fuzzScratchDirectory() + "/font.h";
+    return path;
+}
+
 inline uint64_t inkPixels(const FontSheet& sheet) {
     uint64_t n = 0;
     for (uint8_t b : sheet.pixels)

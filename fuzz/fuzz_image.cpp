@@ -15,14 +15,7 @@ namespace {
 // Small images are also inspected and prepared, and the command checked.
 constexpr size_t kInspectedStore = 1 << 14;
 
-std::string gDestination;
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    gDestination = fuzzScratchDirectory() + "/font.h";
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The length's lowest bit picks the polarity, leaving the bytes whole.
@@ -60,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Inspection inspection = inspectSheet(sheet, args, source);
     // An image always goes to the converter as a prepared sheet.
     FUZZ_CHECK(!inspection.analysis.ok || !inspection.refusal.empty() || inspection.preparation.needed);
-    checkCommand(sheet, args, inspection, gDestination, [](FontSheet&) { return false; });
+    checkCommand(sheet, args, inspection, scratchFont(), [](FontSheet&) { return false; });
     return 0;
 }

@@ -21,14 +21,7 @@ namespace {
 // Small sheets: each input is analysed, planned and often converted.
 constexpr uint64_t kInspectStoreLimit = 1 << 14;
 
-std::string gDestination;
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    gDestination = fuzzScratchDirectory() + "/font.h";
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
@@ -55,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SheetSource source;
     source.width = int64_t{sheet.rowStride} * 8;
     const Inspection inspection = inspectSheet(sheet, args, source);
-    checkCommand(sheet, args, inspection, gDestination, [&](FontSheet& drawing) {
+    checkCommand(sheet, args, inspection, scratchFont(), [&](FontSheet& drawing) {
         return drawing.loadBitmap("fuzz.bmp", bytes.data(), bytes.size(), kInspectStoreLimit);
     });
     return 0;

@@ -43,13 +43,6 @@ WindowPlan plan(const FontSheet& sheet, const SheetAnalysis& a, const CommandGri
                        a.columns.settled, a.ruleRows, a.ruleColumns);
 }
 
-uint64_t inkBits(const FontSheet& sheet) {
-    uint64_t n = 0;
-    for (uint8_t b : sheet.pixels)
-        for (; b; b &= static_cast<uint8_t>(b - 1)) ++n;
-    return n;
-}
-
 // Gives the converter a sheet it cuts exactly as planned: a width it reads,
 // a blank row and column (it refuses a sheet without), the rows a negative
 // -oY reads below the last glyph row, and a height at which it does not
@@ -95,7 +88,7 @@ void prepare(FontSheet& sheet, const InspectArgs& args, const SheetSource& sourc
     if (p.needed) {
         static_cast<MonoBitmap&>(sheet) = extendSheet(sheet, p.width, p.height);
         // The converter takes the minority colour as ink.
-        p.inkClear = inkBits(sheet) > sheet.pixels.size() * 4;
+        p.inkClear = sheet.mostBitsSet();
     }
     if (p.needed || gridChanged) result.windows = plan(sheet, a, grid);
 }
