@@ -184,6 +184,33 @@ bool doubtful(const AxisGrid& grid, const AxisGiven& given, const std::vector<ui
            (leavesInk(grid, given, ink) || leavesInkBetween(grid, ink) || grid.inkCells < 8);
 }
 
+// The same cells as whole cells of `dense`, the fold's windows inside them,
+// with the ink it leaves out only beyond its ends, less than two cells of
+// it, and set apart from the glyphs by more blank lines than lie between
+// them: a title, not glyphs.
+bool setApart(const AxisGrid& folded, const AxisGrid& dense, const std::vector<uint64_t>& ink) {
+    if (!folded.found || dense.pitch != folded.pitch || leavesInkBetween(folded, ink)) return false;
+    const int64_t offset = folded.start - dense.start - floorDiv(folded.start - dense.start, dense.pitch) * dense.pitch;
+    if (offset + folded.size > dense.pitch) return false;
+    const int64_t lines = static_cast<int64_t>(ink.size());
+    const int64_t end = folded.start + (folded.count - 1) * folded.pitch + folded.size;
+    const auto inked = [&](int64_t i) { return i >= 0 && i < lines && ink[static_cast<size_t>(i)] > 0; };
+    int64_t firstIn = std::max<int64_t>(folded.start, 0), lastIn = std::min(end, lines) - 1;
+    while (firstIn <= lastIn && !inked(firstIn)) ++firstIn;
+    while (lastIn >= firstIn && !inked(lastIn)) --lastIn;
+    const int64_t usual = folded.pitch - folded.size;
+    int64_t before = folded.start - 1, after = end;
+    while (before >= 0 && !inked(before)) --before;
+    while (after < lines && !inked(after)) ++after;
+    // A title spans a line or two of text; more is glyph rows.
+    int64_t firstInk = 0, lastInk = lines - 1;
+    while (firstInk < lines && !inked(firstInk)) ++firstInk;
+    while (lastInk >= 0 && !inked(lastInk)) --lastInk;
+    const bool apartBefore = before < 0 || (firstIn - before - 1 > usual && before - firstInk < 2 * folded.pitch);
+    const bool apartAfter = after >= lines || (after - lastIn - 1 > usual && lastInk - after < 2 * folded.pitch);
+    return apartBefore && apartAfter;
+}
+
 // Pitches of cells that fill the lines from the first one, as a dense
 // sheet's do, within what the user gave.
 std::vector<int64_t> densePitches(int64_t lines, int64_t lastInk, bool padded, const AxisGiven& given) {
@@ -461,6 +488,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     const std::vector<uint64_t> ri = search.rowTotals(nullptr), ci = search.columnTotals(nullptr);
     const bool rowsWeak = weak(rows, rowGiven, columns);
     const bool columnsWeak = weak(columns, columnGiven, rows);
+    const AxisGrid foldedRows = rows, foldedColumns = columns;
     if (rowsWeak || columnsWeak || doubtful(rows, rowGiven, ri) || doubtful(columns, columnGiven, ci)) {
         // Whole cells that fill the sheet, with a clear separating line,
         // win over a doubtful fold of the same pitch or of half as many cells.
@@ -477,6 +505,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         };
         const auto better = [&](const AxisGrid& dense, const AxisGrid& folded, const AxisGiven& given,
                                 const std::vector<uint64_t>& ink) {
+            if (setApart(folded, dense, ink)) return false;
             return given.pitch <= 0 && everyLineInked(dense, ink) &&
                    (leavesInk(folded, given, ink, 0.25) ||
                     (dense.pitch == folded.pitch && leavesInkBetween(folded, ink)) ||
@@ -520,6 +549,19 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
             if (columnsDense) sliced(columns, rows, columnGiven, false);
         }
     }
+
+    // Blank lines that fold into three cells or more, with the first one
+    // cut by the edge, beside spaced cells the other way: the glyphs are
+    // spaced both ways, and whole cells that happen to fill the sheet would
+    // cut them. The refusal, which says what to add, stands. (A dense
+    // sheet's chance blank lines fold like that too, but then the other
+    // direction is made of whole cells as well.)
+    const auto cutAtEdge = [](const AxisGrid& folded, const AxisGrid& chosen, const AxisGrid& other) {
+        return !folded.found && folded.start < 0 && folded.size < folded.pitch && folded.inkCells >= 3 &&
+               chosen.found && chosen.wholeCells && other.found && !other.wholeCells;
+    };
+    if (cutAtEdge(foldedRows, rows, columns)) rows = foldedRows;
+    else if (cutAtEdge(foldedColumns, columns, rows)) columns = foldedColumns;
 
     // A pitch one line off, told by where the glyphs sit in their cells.
     if (rows.found && columns.found) {
