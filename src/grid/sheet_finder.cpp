@@ -81,15 +81,13 @@ void dropStrays(std::vector<bool>& blank, const std::vector<uint64_t>& ink) {
 // Labels left of the glyph rows, or above the columns, fold in as cells of
 // their own when they fit the windows, or stop the fold at the right pitch.
 // They stand apart: the blank stretch after them is wider, by 3 lines at
-// least, than the usual one between the glyphs. Clears them and returns
-// true; the caller decides whether the fold without them is better.
-bool dropLeadingGroup(std::vector<bool>& blank, size_t minRuns, int64_t& groupSpan) {
-    const std::vector<InkRun> runs = findInkRuns(blank);
-    if (runs.size() < 6) return false;
+// least, than the usual one between the glyphs. Returns the index of the
+// last run of each such group, the widest last (a title over a line of
+// labels is one); the caller decides whether a fold without one is better.
+std::vector<size_t> leadingGroups(const std::vector<InkRun>& runs, size_t minRuns) {
+    std::vector<size_t> groups;
+    if (runs.size() < 6) return groups;
     const int64_t span = runs.back().last - runs.front().first + 1;
-    // The widest such group: a title over a line of labels is one.
-    size_t group = 0;
-    bool found = false;
     for (size_t r = minRuns - 1; r + 4 < runs.size() && r < 6; ++r) {
         const int64_t gap = runs[r + 1].first - runs[r].last - 1;
         // The usual gap after the group: the median (blank glyph rows make
@@ -98,15 +96,29 @@ bool dropLeadingGroup(std::vector<bool>& blank, size_t minRuns, int64_t& groupSp
         for (size_t k = r + 1; k + 1 < runs.size(); ++k) later.push_back(runs[k + 1].first - runs[k].last - 1);
         std::nth_element(later.begin(), later.begin() + static_cast<long>(later.size() / 2), later.end());
         const int64_t usual = later[later.size() / 2];
-        if (gap < usual + 3 || 4 * (runs[r].last - runs[0].first + 1) > span) continue;
-        group = r;
-        found = true;
+        if (gap >= usual + 3 && 4 * (runs[r].last - runs[0].first + 1) <= span) groups.push_back(r);
     }
-    if (!found) return false;
-    for (size_t k = 0; k <= group; ++k)
-        for (int64_t i = runs[k].first; i <= runs[k].last; ++i) blank[static_cast<size_t>(i)] = true;
-    groupSpan = runs[group].last - runs[0].first + 1;
-    return true;
+    return groups;
+}
+
+// The group left out may end in glyph rows that sit apart only because
+// their glyphs are short (box drawing, control pictures): each run that
+// lies wholly in the window one pitch before the first is a glyph row.
+AxisGrid regainRows(AxisGrid grid, const std::vector<InkRun>& runs) {
+    for (;;) {
+        const int64_t from = grid.start - grid.pitch;
+        if (from < 0) return grid;
+        bool any = false, inside = true;
+        for (const InkRun& run : runs) {
+            if (run.last < from || run.first >= grid.start) continue;
+            any = true;
+            inside = inside && run.first >= from && run.last < from + grid.size;
+        }
+        if (!any || !inside) return grid;
+        grid.start = from;
+        ++grid.count;
+        ++grid.inkCells;
+    }
 }
 
 // `columns`: a whole column of blank glyphs is rare, a row of them is not
@@ -115,18 +127,28 @@ bool dropLeadingGroup(std::vector<bool>& blank, size_t minRuns, int64_t& groupSp
 AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given, bool columns) {
     std::vector<bool> blank = blankOf(ink);
     dropStrays(blank, ink);
-    AxisGrid grid = findAxisGrid(blank, given);
-    int64_t groupSpan = 0;
+    const AxisGrid grid = findAxisGrid(blank, given);
+    if (given.count > 0) return grid;
     // Row labels have two digits at least; a narrow first glyph ("!") alone
     // is no group.
-    if (given.count > 0 || !dropLeadingGroup(blank, columns ? 2 : 1, groupSpan)) return grid;
-    AxisGrid apart = findAxisGrid(blank, given);
-    // A title with a line of labels, or labels of up to five digits, span
-    // a few cells; more is glyphs after a blank glyph row.
-    if (!apart.found || apart.inkCells < 4 || 2 * groupSpan > 7 * apart.pitch) return grid;
-    if (!grid.found || (apart.pitch == grid.pitch && (columns || apart.size < grid.size)) ||
-        (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells))
-        return apart;
+    const std::vector<InkRun> runs = findInkRuns(blank);
+    const std::vector<size_t> groups = leadingGroups(runs, columns ? 2 : 1);
+    // The widest group that leaves a grid: a group of glyph rows after a
+    // title is narrowed to the title.
+    for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+        std::vector<bool> without = blank;
+        for (size_t k = 0; k <= *g; ++k)
+            for (int64_t i = runs[k].first; i <= runs[k].last; ++i) without[static_cast<size_t>(i)] = true;
+        const int64_t groupSpan = runs[*g].last - runs[0].first + 1;
+        const AxisGrid apart = findAxisGrid(without, given);
+        // A title with a line of labels, or labels of up to five digits,
+        // span a few cells; more is glyphs after a blank glyph row.
+        if (!apart.found || apart.inkCells < 4 || 2 * groupSpan > 7 * apart.pitch) continue;
+        if (!grid.found || (apart.pitch == grid.pitch && (columns || apart.size < grid.size)) ||
+            (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells))
+            return columns ? apart : regainRows(apart, runs);
+        return grid;
+    }
     return grid;
 }
 

@@ -224,4 +224,46 @@ TEST(SheetFinder, TitleSetApartStaysOutsideWholeRows) {
     expectAxis(grid.columns, {2, 3, 4, 7}, "columns");
 }
 
+// A title above twelve glyph rows, the first two of flat glyphs (one line
+// of ink each, like box-drawing bars), so they sit apart from the rest
+// like labels: they are glyph rows all the same, and only the title is
+// left out.
+TEST(SheetFinder, FlatFirstGlyphRowsBelowATitleStayInTheGrid) {
+    std::vector<std::string> art(104);
+    place(art, 1, 3, "xxxxxxxxxxxxxx/xxxxxxxxxxxxxx/xxxxxxxxxxxxxx/xxxxxxxxxxxxxx");
+    for (size_t r = 0; r < 12; ++r)
+        for (size_t c = 0; c < 4; ++c) {
+            const size_t x = 1 + c * 4, y = 8 + r * 8;
+            if (r < 2)
+                place(art, x, y + 1, "xxx");
+            else
+                place(art, x, y, "xxx/x.x/xxx/x.x/xxx");
+        }
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
+    expectAxis(grid.rows, {8, 5, 8, 12}, "rows");
+    expectAxis(grid.columns, {1, 3, 4, 4}, "columns");
+}
+
+// A title and a line of column labels above fourteen glyph rows whose
+// first four are flat: set apart, those four would join the title and the
+// labels in a group too tall to be only labels. The narrower group of the
+// title and the labels is left out, and the flat rows are glyph rows.
+TEST(SheetFinder, TitleAndColumnLabelsAboveFlatGlyphRows) {
+    std::vector<std::string> art(128);
+    place(art, 1, 0, "xxxxxxxxxxxxxx/xxxxxxxxxxxxxx/xxxxxxxxxxxxxx/xxxxxxxxxxxxxx");
+    for (size_t c = 0; c < 4; ++c) {
+        place(art, 1 + c * 4, 7, "x.x/.x./x.x");
+        for (size_t r = 0; r < 14; ++r) {
+            const size_t x = 1 + c * 4, y = 16 + r * 8;
+            if (r < 4)
+                place(art, x, y + 2, "xxx");
+            else
+                place(art, x, y, "xxx/x.x/xxx/x.x/xxx");
+        }
+    }
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
+    expectAxis(grid.rows, {16, 5, 8, 14}, "rows");
+    expectAxis(grid.columns, {1, 3, 4, 4}, "columns");
+}
+
 }  // namespace
