@@ -404,11 +404,11 @@ bool fillsEdges(const AxisGrid& grid, int64_t lines) {
 }
 
 // Leading blank cells are cells, not margin, when the grid continued to the
-// sheet's edges fills it exactly.
-void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given) {
+// sheet's edges fills it exactly; at most `most` of them (0: any number).
+void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given, int64_t most = 0) {
     if (!grid.found || grid.wholeCells || lines <= 0 || given.count > 0) return;
     const int64_t p = grid.pitch;
-    if (p <= 0 || lines % p != 0 || grid.start < p) return;
+    if (p <= 0 || lines % p != 0 || grid.start < p || (most > 0 && grid.start / p > most)) return;
     const int64_t phase = grid.start % p;
     if (phase + grid.size > p) return;
     if (grid.start + (grid.count - 1) * p + (p - phase) != lines) return;
@@ -617,12 +617,16 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
 
     // Only a grid that fills the sheet both ways makes blank cells of what
     // could be a margin; one way alone is often chance.
+    // A single line of cells fills its own direction whatever the margin,
+    // so a strip tells nothing there: it may begin with one blank cell (the
+    // space before the printable glyphs); more are as likely a margin.
     if (fillsEdges(rows, sheet.height) && fillsEdges(columns, width)) {
-        fillToEdges(rows, sheet.height, rowGiven);
-        fillToEdges(columns, width, columnGiven);
+        const int64_t rowsMost = columns.inkCells == 1 ? 1 : 0, columnsMost = rows.inkCells == 1 ? 1 : 0;
+        fillToEdges(rows, sheet.height, rowGiven, rowsMost);
+        fillToEdges(columns, width, columnGiven, columnsMost);
         if (result.tie.found)
             fillToEdges(result.tie.other, result.tie.rows ? sheet.height : width,
-                        result.tie.rows ? rowGiven : columnGiven);
+                        result.tie.rows ? rowGiven : columnGiven, result.tie.rows ? rowsMost : columnsMost);
     }
     result.rows = rows;
     result.columns = columns;

@@ -122,6 +122,11 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
          0, SIZE_MAX, 0, 0, {"(scan lines)"}},
         {"a strip from the space", "Lat15-Fixed16", layout(95, 0, 2, 1, 2, 1, 1), 32, 95, 0, 0,
          {"Columns: 95 of "}},
+        // Padded to 672 = 96 x 7 pixels, the cells continued to the edges
+        // fill the width: still a margin, not two blank glyphs.
+        {"a strip from the '!' two cells from the edge", "CyrKoi-Terminus12x6",
+         with(layout(94, 15, 13, 0, 3, 1, 3), [](psf::Layout& l) { l.pad32 = true; }), 33, 94, 0, 0,
+         {"Columns: 94 of 6 pixel columns at a pitch of 7, the first from 15"}},
         {"ten digits", "Lat15-Terminus16", layout(10, 5, 5, 5, 5, 2, 2), 48, 10},
         {"two rows of 48", "CyrAsia-Fixed18", layout(48, 1, 2, 3, 3, 1, 1), 32, 95, 0, 0,
          {"Rows: 2 of 16 pixel rows at a pitch of 19"}},
