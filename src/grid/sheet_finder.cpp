@@ -201,6 +201,16 @@ bool leavesInkBetween(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
     return false;
 }
 
+// Ink on both sides of a window's edge: glyphs that reach their neighbours,
+// cut (a title or a mark stands apart).
+bool cutsInk(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
+    for (size_t i = 0; i + 1 < ink.size(); ++i)
+        if (ink[i] > 0 && ink[i + 1] > 0 &&
+            inGridWindow(static_cast<int64_t>(i), grid) != inGridWindow(static_cast<int64_t>(i + 1), grid))
+            return true;
+    return false;
+}
+
 bool doubtful(const AxisGrid& grid, const AxisGiven& given, const std::vector<uint64_t>& ink) {
     return given.pitch <= 0 &&
            (leavesInk(grid, given, ink) || leavesInkBetween(grid, ink) || grid.inkCells < 8);
@@ -530,11 +540,12 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
             if (setApart(folded, dense, ink)) return false;
             return given.pitch <= 0 && everyLineInked(dense, ink) &&
                    (leavesInk(folded, given, ink, 0.25) ||
-                    (dense.pitch == folded.pitch && leavesInkBetween(folded, ink)) ||
+                    (dense.pitch == folded.pitch && (leavesInkBetween(folded, ink) || cutsInk(folded, ink))) ||
                     (leavesInk(folded, given, ink) && 2 * dense.count >= 3 * folded.inkCells) ||
-                    // A single line of cells that holds all the ink is a strip.
+                    // Blank lines by chance every other cell: the fold takes two
+                    // cells for one, its pitch twice theirs or a line short.
                     (folded.inkCells >= 2 &&
-                    (dense.count >= 2 * folded.inkCells && dense.pitch * 2 <= folded.pitch)));
+                    (dense.count >= 2 * folded.inkCells && dense.pitch * 2 <= folded.pitch + 1)));
         };
         AxisGrid denseRows = rows, denseColumns = columns;
         const bool joint = findDense(*searched, rowGiven, columnGiven, width, ri, ci, true, true,

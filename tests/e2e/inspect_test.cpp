@@ -100,6 +100,13 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
          {"the cells fill it", "each window is the whole cell"}},
         {"dense 32 a row, 11 wide", "Lat7-Terminus22x11", layout(32, 0, 0, 0, 0, 0, 0), 0, SIZE_MAX, 0,
          0, {"Columns: 32 of 11 pixel columns at a pitch of 11, the first from 0"}},
+        // Box drawing touches across the last glyph rows, where no line is
+        // blank: whole cells, not rows that leave those out.
+        {"dense 32 a row, last rows touching", "Greek-TerminusBoldVGA16", layout(32, 0, 0, 0, 0, 0, 0), 0,
+         SIZE_MAX, 0, 0, {"Rows: 8 of 16 pixel rows at a pitch of 16, the first from 0"}},
+        // Blank lines by chance every other glyph row, a line short of it.
+        {"dense 16 a row, tall", "Hebrew-Terminus28x14", layout(16, 0, 0, 0, 0, 0, 0), 0, SIZE_MAX, 0, 0,
+         {"Rows: 16 of 28 pixel rows at a pitch of 28, the first from 0"}},
         {"blank line in the cell, first 32 glyphs blank", "Lat2-VGA14", layout(16, 0, 0, 1, 1, 1, 1), 0,
          SIZE_MAX, 32, 0,
          {"glyph rows 0-1 hold no ink and are written as blank glyphs (the grid fills the sheet)"}},
