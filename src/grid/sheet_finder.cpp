@@ -144,6 +144,9 @@ AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given, bool col
         // A title with a line of labels, or labels of up to five digits,
         // span a few cells; more is glyphs after a blank glyph row.
         if (!apart.found || apart.inkCells < 4 || 2 * groupSpan > 7 * apart.pitch) continue;
+        // A group that ends inside a window is part of a glyph (the first
+        // stroke of a '"'), not labels.
+        if (inGridWindow(runs[*g].last, apart)) continue;
         if (!grid.found || (apart.pitch == grid.pitch && (columns || apart.size < grid.size)) ||
             (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells))
             return columns ? apart : regainRows(apart, runs);
@@ -629,13 +632,16 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     // Only a grid that fills the sheet both ways makes blank cells of what
     // could be a margin; one way alone is often chance.
     // A single line of cells fills its own direction whatever the margin,
-    // so a strip tells nothing there: it may begin with one blank cell (the
-    // space before the printable glyphs); more are as likely a margin.
+    // so a strip tells nothing there: blank cells beside it are margin, and
+    // along it, it may begin with one blank cell (the space before the
+    // printable glyphs); more are as likely a margin.
     if (fillsEdges(rows, sheet.height) && fillsEdges(columns, width)) {
-        const int64_t rowsMost = columns.inkCells == 1 ? 1 : 0, columnsMost = rows.inkCells == 1 ? 1 : 0;
-        fillToEdges(rows, sheet.height, rowGiven, rowsMost);
-        fillToEdges(columns, width, columnGiven, columnsMost);
-        if (result.tie.found)
+        const bool rowStrip = rows.inkCells == 1 && !rows.wholeCells;
+        const bool columnStrip = columns.inkCells == 1 && !columns.wholeCells;
+        const int64_t rowsMost = columnStrip ? 1 : 0, columnsMost = rowStrip ? 1 : 0;
+        if (!rowStrip) fillToEdges(rows, sheet.height, rowGiven, rowsMost);
+        if (!columnStrip) fillToEdges(columns, width, columnGiven, columnsMost);
+        if (result.tie.found && !(result.tie.rows ? rowStrip : columnStrip))
             fillToEdges(result.tie.other, result.tie.rows ? sheet.height : width,
                         result.tie.rows ? rowGiven : columnGiven, result.tie.rows ? rowsMost : columnsMost);
     }

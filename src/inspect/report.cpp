@@ -257,8 +257,11 @@ std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
                 " ink pixels lie outside every glyph window that will be written:\n";
         text += lostInkLines(a, plan);
     }
+    // Only blank lines at the pitch in use say how wide a glyph's ink is:
+    // at another pitch (glyphs that touch in pairs) the cells differ.
     const auto smallBox = [&](const AxisAnalysis& axis, int32_t size, const char* what) {
-        if (axis.found.found && axis.sizeGiven && int64_t{size} < axis.found.size)
+        if (axis.found.found && axis.sizeGiven && axis.found.pitch == axis.settled.pitch &&
+            int64_t{size} < axis.found.size)
             text += std::string("- the ") + what + " " + str(size) + " is smaller than the " +
                     str(axis.found.size) + " lines of ink a cell holds\n";
     };

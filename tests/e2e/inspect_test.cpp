@@ -129,6 +129,13 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
          0, SIZE_MAX, 0, 0, {"(scan lines)"}},
         {"a strip from the space", "Lat15-Fixed16", layout(95, 0, 2, 1, 2, 1, 1), 32, 95, 0, 0,
          {"Columns: 95 of "}},
+        // The '!' stands apart from the first stroke of the '"' like a
+        // label, but the '"' ends inside the first window: glyphs, all.
+        {"a strip from the space, a wide '!'", "Hebrew-VGA28x16", layout(95, 0, 3, 1, 3, 1, 1), 32, 95, 0, 0,
+         {"Columns: 95 of 16 pixel columns at a pitch of 17, the first from 0"}},
+        // A margin of one glyph row's pitch above a strip is no blank row.
+        {"a strip from the space, a row's pitch below the top", "FullCyrAsia-TerminusBold20x10",
+         layout(95, 0, 20, 1, 0, 1, 1), 32, 95, 0, 0, {", the first from 20\n"}},
         // Padded to 672 = 96 x 7 pixels, the cells continued to the edges
         // fill the width: still a margin, not two blank glyphs.
         {"a strip from the '!' two cells from the edge", "CyrKoi-Terminus12x6",
@@ -325,6 +332,24 @@ TEST(Inspect, ExitStatuses) {
         EXPECT_EQ(r.status, c.status) << label << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << label << "\n" << r.out;
     }
+}
+
+// Glyphs 3 wide that touch in pairs, a blank cell after each pair: with
+// the width given, the blank columns every 9 pixels say nothing about how
+// wide a glyph is, so no warning calls the given width too small.
+TEST(Inspect, GivenWidthOfGlyphsTouchingInPairs) {
+    std::vector<std::string> art(14);
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 8; ++c)
+            if (c % 3 != 2) place(art, c * 3, 1 + r * 4, "xxx/x.x/xxx");
+    TempDir dir;
+    writeBytes(dir.file("pairs.bmp"), bmp::fromArt(art, 32));
+    RunResult r = inspect({"pairs.bmp", "-cW", "3"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Columns: 8 of 3 pixel columns at a pitch of 3, the first from 0\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Every ink pixel will be written.\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("is smaller than"), std::string::npos) << r.out;
 }
 
 // A --picture with no path after it: the inspector must not read past its
