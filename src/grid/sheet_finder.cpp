@@ -84,7 +84,7 @@ void dropStrays(std::vector<bool>& blank, const std::vector<uint64_t>& ink) {
 // least, than the usual one between the glyphs. Returns the index of the
 // last run of each such group, the widest last (a title over a line of
 // labels is one); the caller decides whether a fold without one is better.
-std::vector<size_t> leadingGroups(const std::vector<InkRun>& runs, size_t minRuns) {
+std::vector<size_t> leadingGroups(const std::vector<InkRun>& runs, size_t minRuns, int64_t apartBy = 3) {
     std::vector<size_t> groups;
     if (runs.size() < 6) return groups;
     const int64_t span = runs.back().last - runs.front().first + 1;
@@ -96,7 +96,7 @@ std::vector<size_t> leadingGroups(const std::vector<InkRun>& runs, size_t minRun
         for (size_t k = r + 1; k + 1 < runs.size(); ++k) later.push_back(runs[k + 1].first - runs[k].last - 1);
         std::nth_element(later.begin(), later.begin() + static_cast<long>(later.size() / 2), later.end());
         const int64_t usual = later[later.size() / 2];
-        if (gap >= usual + 3 && 4 * (runs[r].last - runs[0].first + 1) <= span) groups.push_back(r);
+        if (gap >= usual + apartBy && 4 * (runs[r].last - runs[0].first + 1) <= span) groups.push_back(r);
     }
     return groups;
 }
@@ -150,7 +150,23 @@ AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given, bool col
         if (!grid.found || (apart.pitch == grid.pitch && (columns || apart.size < grid.size)) ||
             (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells))
             return columns ? apart : regainRows(apart, runs);
-        return grid;
+        break;
+    }
+    // A title or labels in the glyphs' own font, about a pitch above them,
+    // fold in as a glyph row, only by widening the windows: set apart by two
+    // lines more than the usual gap, they are left out when that narrows
+    // the windows again at the same pitch.
+    if (columns || !grid.found) return grid;
+    const std::vector<size_t> near = leadingGroups(runs, 1, 2);
+    for (auto g = near.rbegin(); g != near.rend(); ++g) {
+        if (runs[*g].last - runs[0].first + 1 > 2 * grid.pitch) continue;
+        std::vector<bool> without = blank;
+        for (size_t k = 0; k <= *g; ++k)
+            for (int64_t i = runs[k].first; i <= runs[k].last; ++i) without[static_cast<size_t>(i)] = true;
+        const AxisGrid apart = findAxisGrid(without, given);
+        if (apart.found && apart.inkCells >= 4 && apart.pitch == grid.pitch && apart.size < grid.size &&
+            !inGridWindow(runs[*g].last, apart))
+            return regainRows(apart, runs);
     }
     return grid;
 }
@@ -359,6 +375,53 @@ int64_t coveredLines(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
     return covered;
 }
 
+// Windows that each hold two to four glyphs side by side: a line inside
+// the window, where one glyph of a k-th of the pitch would end, is blank in
+// most cells, as the line after a glyph is, and far more often than the
+// window's lines are. Dense glyphs with blank lines here and there by
+// chance fold into such wide cells. Returns the cells of one glyph each,
+// whole, from the window's start; `grid` itself when no such line stands out.
+AxisGrid splitWindows(const AxisGrid& grid, const BandProfile& byCell, const AxisGiven& given, int64_t lines) {
+    if (!grid.found || given.pitch > 0 || given.size > 0 || grid.pitch < 8) return grid;
+    const std::vector<double> shares = blankShares(byCell, {grid.start, grid.pitch, grid.count});
+    if (shares.size() != static_cast<size_t>(grid.pitch)) return grid;
+    std::vector<double> inside(shares.begin(), shares.begin() + grid.size);
+    std::nth_element(inside.begin(), inside.begin() + static_cast<long>(inside.size() / 2), inside.end());
+    const double median = inside[inside.size() / 2];
+    for (int64_t k = 4; k >= 2; --k) {
+        const int64_t q = grid.pitch / k;
+        if (grid.pitch % k != 0 || q < 4 || q >= grid.size) continue;
+        double least = 1;
+        for (int64_t j = 1; j < k; ++j) least = std::min(least, shares[static_cast<size_t>(j * q - 1)]);
+        if (least < 0.5 || least < median + 0.35) continue;
+        AxisGrid split = grid;
+        split.pitch = split.size = q;
+        split.count = grid.count * k;
+        split.inkCells = grid.inkCells * k;
+        split.wholeCells = true;
+        split.separatorLast = true;
+        split.separatorShare = least;
+        split.leadingBlankCells = 0;
+        // Cells that would run past the edge begin where cells of the
+        // sheet's own size do.
+        if (split.start + split.count * q > lines && lines % q == 0) split.start -= split.start % q;
+        if (split.start + split.count * q > lines) split.count = std::max<int64_t>((lines - split.start) / q, 1);
+        // The grid begins at the first cell with ink, as a fold's does.
+        const std::vector<uint64_t> ink = byCell.total();
+        const auto blankCell = [&](int64_t from) {
+            for (int64_t i = std::max<int64_t>(from, 0); i < std::min(from + q, byCell.lines); ++i)
+                if (ink[static_cast<size_t>(i)] > 0) return false;
+            return true;
+        };
+        while (split.count > 1 && blankCell(split.start)) {
+            split.start += q;
+            --split.count;
+        }
+        return split;
+    }
+    return grid;
+}
+
 // A pitch a line or few shorter or longer often holds the same ink when
 // the cells are few. The glyphs sit alike in their cells only at the right one.
 // Returns the other pitch when the two are too close to call.
@@ -419,7 +482,7 @@ bool fillsEdges(const AxisGrid& grid, int64_t lines) {
 // Leading blank cells are cells, not margin, when the grid continued to the
 // sheet's edges fills it exactly; at most `most` of them (0: any number).
 void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given, int64_t most = 0) {
-    if (!grid.found || grid.wholeCells || lines <= 0 || given.count > 0) return;
+    if (!grid.found || lines <= 0 || given.count > 0) return;
     const int64_t p = grid.pitch;
     if (p <= 0 || lines % p != 0 || grid.start < p || (most > 0 && grid.start / p > most)) return;
     const int64_t phase = grid.start % p;
@@ -598,6 +661,13 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     };
     if (cutAtEdge(foldedRows, rows, columns)) rows = foldedRows;
     else if (cutAtEdge(foldedColumns, columns, rows)) columns = foldedColumns;
+
+    // Windows of several glyphs each, split.
+    if (rows.found && columns.found) {
+        columns = splitWindows(columns, columnsByCell(*searched, cellsOf(rows)), columnGiven,
+                               width > 0 ? width : widthOf(*searched));
+        rows = splitWindows(rows, rowsByCell(*searched, cellsOf(columns)), rowGiven, searched->height);
+    }
 
     // A pitch one line off, told by where the glyphs sit in their cells.
     if (rows.found && columns.found) {

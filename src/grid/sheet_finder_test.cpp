@@ -266,4 +266,18 @@ TEST(SheetFinder, TitleAndColumnLabelsAboveFlatGlyphRows) {
     expectAxis(grid.columns, {1, 3, 4, 4}, "columns");
 }
 
+// A title four lines tall, five blank lines above six glyph rows three
+// lines apart: it folds in as a glyph row only by widening the windows a
+// line, so it is left out, though set apart by less than a label group.
+TEST(SheetFinder, TitleNearlyAPitchAboveStaysOutside) {
+    std::vector<std::string> art(60);
+    place(art, 1, 2, "xxx.xxx.xxx.x.x.xxx/x...x.x.x.x.xxx.x../x...x.x.x.x.x.x.xx./xxx.xxx.x.x.x.x.xxx");
+    for (size_t r = 0; r < 6; ++r)
+        for (size_t c = 0; c < 8; ++c)
+            place(art, 1 + c * 4, 11 + r * 8, "xxx/x.x/xxx/x.x/xxx");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
+    expectAxis(grid.rows, {11, 5, 8, 6}, "rows");
+    expectAxis(grid.columns, {1, 3, 4, 8}, "columns");
+}
+
 }  // namespace

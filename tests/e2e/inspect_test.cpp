@@ -107,6 +107,14 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         // Blank lines by chance every other glyph row, a line short of it.
         {"dense 16 a row, tall", "Hebrew-Terminus28x14", layout(16, 0, 0, 0, 0, 0, 0), 0, SIZE_MAX, 0, 0,
          {"Rows: 16 of 28 pixel rows at a pitch of 28, the first from 0"}},
+        // Column 7 is blank in every ASCII glyph but the '_': blank lines
+        // every 16 pixels fold windows of two glyphs each, split again.
+        {"dense 16 a row, the 96 ASCII glyphs", "Lat15-VGA16", layout(16, 0, 0, 0, 0, 0, 0), 32, 96, 0, 0,
+         {"Columns: 16 of 8 pixel columns at a pitch of 8, the first from 0"}},
+        {"dense 48 a row, the 96 ASCII glyphs", "Lat15-VGA16", layout(48, 0, 0, 0, 0, 0, 0), 32, 96, 0, 0,
+         {"Columns: 48 of 8 pixel columns at a pitch of 8, the first from 0"}},
+        {"dense, first 48 glyphs blank", "Lat15-Fixed15", layout(16, 0, 0, 0, 0, 0, 0), 0, SIZE_MAX, 48, 0,
+         {"glyph rows 0-2 hold no ink and are written as blank glyphs (the grid fills the sheet)"}},
         {"blank line in the cell, first 32 glyphs blank", "Lat2-VGA14", layout(16, 0, 0, 1, 1, 1, 1), 0,
          SIZE_MAX, 32, 0,
          {"glyph rows 0-1 hold no ink and are written as blank glyphs (the grid fills the sheet)"}},
