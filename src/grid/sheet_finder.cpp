@@ -284,10 +284,40 @@ int64_t denseCount(int64_t lines, int64_t lastInk, bool padded, int64_t pitch, c
 }
 
 
-AxisGrid denseGrid(int64_t pitch, int64_t count, const SeparatorContrast& separator, const AxisGiven& given) {
+// Candidate cells of a dense sheet: filling the lines from the first, or,
+// with `framed`, inside a margin of up to 3 blank lines at either end (a
+// border left around a tileset), smallest pitch first. A margin is only
+// believed around as many cells as tilesets have: 16 or 32 a row, in 8,
+// 16 or 32 rows; glyphs that fill some other count are likelier cut wrong.
+std::vector<CellRun> denseCells(int64_t lines, const std::vector<uint64_t>& ink, bool padded, bool framed,
+                                bool columns, const AxisGiven& given) {
+    const int64_t last = lastInkOf(ink);
+    int64_t first = 0;
+    while (first < last && ink[static_cast<size_t>(first)] == 0) ++first;
+    constexpr int64_t kMargin = 3;
+    std::vector<std::pair<int64_t, int64_t>> frames{{0, lines}};
+    if (framed && given.pitch <= 0)
+        for (int64_t from = 0; from <= std::min(first, kMargin); ++from)
+            for (int64_t to = lines; to >= std::max(last + 1, lines - (padded ? 0 : kMargin)); --to)
+                if (from > 0 || to < lines) frames.push_back({from, to});
+    const auto tileset = [columns](int64_t count) {
+        return count == 16 || count == 32 || (!columns && count == 8);
+    };
+    std::vector<CellRun> cells;
+    for (const auto& [from, to] : frames)
+        for (int64_t p : densePitches(to - from, last - from, padded, given)) {
+            const int64_t count = denseCount(to - from, last - from, padded, p, given);
+            if ((from == 0 && to == lines) || tileset(count)) cells.push_back({from, p, count});
+        }
+    std::stable_sort(cells.begin(), cells.end(), [](const CellRun& a, const CellRun& b) { return a.pitch < b.pitch; });
+    return cells;
+}
+
+AxisGrid denseGrid(const CellRun& cells, const SeparatorContrast& separator, const AxisGiven& given) {
+    const int64_t pitch = cells.pitch, count = cells.count;
     AxisGrid grid;
     grid.found = true;
-    grid.start = 0;
+    grid.start = cells.start;
     grid.pitch = pitch;
     grid.size = given.size > 0 ? given.size : pitch;
     grid.count = count;
@@ -296,6 +326,34 @@ AxisGrid denseGrid(int64_t pitch, int64_t count, const SeparatorContrast& separa
     grid.separatorShare = separator.share;
     grid.separatorLast = separator.lastLine;
     return grid;
+}
+
+// Cells inside a margin may begin a line earlier or later and fit as
+// well: a blank line on one side of every glyph looks the same as the
+// first line of a cell or the last of the one before. Open when such a
+// shift keeps all the ink inside and its separating line stands out
+// about as much (the margin counts as the blank line of one cell).
+bool phaseOpen(const BandProfile& profile, const CellRun& cells, const std::vector<uint64_t>& ink, int64_t lines,
+               const SeparatorContrast& separator) {
+    const int64_t last = lastInkOf(ink);
+    int64_t first = 0;
+    while (first < last && ink[static_cast<size_t>(first)] == 0) ++first;
+    const double slack = std::max(0.05, 1.5 / static_cast<double>(std::max<int64_t>(cells.count, 1)));
+    for (int64_t shift : {-1, 1}) {
+        const CellRun moved{cells.start + shift, cells.pitch, cells.count};
+        const int64_t end = moved.start + moved.pitch * moved.count;
+        if (moved.start < 0 || moved.start > first || end <= last || end > lines) continue;
+        if (separatorContrast(profile, moved).contrast >= separator.contrast - slack) return true;
+    }
+    return false;
+}
+
+void refusePhase(AxisGrid& grid, const char* axis) {
+    grid.found = false;
+    grid.phaseHidden = true;
+    grid.failure = std::string("whole cells fill the sheet inside a margin, and the cells may begin at ") + axis +
+                   " " + std::to_string(grid.start) + " or a line beside it: the margin hides on which side of "
+                   "each cell its blank line lies";
 }
 
 // The cells of a dense sheet: for each pair of candidate pitches, how much
@@ -308,23 +366,22 @@ AxisGrid denseGrid(int64_t pitch, int64_t count, const SeparatorContrast& separa
 bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGiven& columnGiven,
                int64_t drawnWidth, const std::vector<uint64_t>& rowInk,
                const std::vector<uint64_t>& columnInk, bool rowsWeak, bool columnsWeak,
-               AxisGrid& rows, AxisGrid& columns) {
+               bool rowsFramed, bool columnsFramed, AxisGrid& rows, AxisGrid& columns) {
     // Without the width as drawn (a sheet padded to 32 pixels), the cells
     // may end up to 31 blank columns short of the edge.
     const bool padded = drawnWidth <= 0;
     const int64_t width = padded ? widthOf(sheet) : drawnWidth, height = sheet.height;
-    const int64_t lastRow = lastInkOf(rowInk), lastColumn = lastInkOf(columnInk);
     std::vector<CellRun> rowCells, columnCells;
     if (rowsWeak)
-        for (int64_t p : densePitches(height, lastRow, false, rowGiven))
-            rowCells.push_back({0, p, denseCount(height, lastRow, false, p, rowGiven)});
+        rowCells = denseCells(height, rowInk, false, rowsFramed, false, rowGiven);
     else
         rowCells.push_back(cellsOf(rows));
-    if (columnsWeak)
-        for (int64_t p : densePitches(width, lastColumn, padded, columnGiven))
-            columnCells.push_back({0, p, denseCount(width, lastColumn, padded, p, columnGiven)});
-    else
+    if (columnsWeak) {
+        const auto end = columnInk.begin() + std::min<int64_t>(width, static_cast<int64_t>(columnInk.size()));
+        columnCells = denseCells(width, std::vector<uint64_t>(columnInk.begin(), end), padded, columnsFramed, true, columnGiven);
+    } else {
         columnCells.push_back(cellsOf(columns));
+    }
     if (rowCells.empty() || columnCells.empty()) return false;
     const size_t nr = rowCells.size(), nc = columnCells.size();
     std::vector<SeparatorContrast> rowSeparator(nr * nc), columnSeparator(nr * nc);
@@ -358,10 +415,17 @@ bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGive
             const bool columnOk = !columnsWeak || (c >= kLeast && c >= kNear * bestColumn && c >= kFar * topColumn);
             const bool rowOk = !rowsWeak || (r >= kLeast && r >= kNear * bestRow && r >= kFar * topRow);
             if (!columnOk || !rowOk) continue;
-            if (columnsWeak)
-                columns = denseGrid(columnCells[i].pitch, columnCells[i].count, columnSeparator[at], columnGiven);
-            if (rowsWeak)
-                rows = denseGrid(rowCells[j].pitch, rowCells[j].count, rowSeparator[at], rowGiven);
+            if (columnsWeak) {
+                columns = denseGrid(columnCells[i], columnSeparator[at], columnGiven);
+                if (phaseOpen(columnsByCell(sheet, rowCells[j]), columnCells[i], columnInk, width,
+                              columnSeparator[at]))
+                    refusePhase(columns, "x");
+            }
+            if (rowsWeak) {
+                rows = denseGrid(rowCells[j], rowSeparator[at], rowGiven);
+                if (phaseOpen(rowsByCell(sheet, columnCells[i]), rowCells[j], rowInk, height, rowSeparator[at]))
+                    refusePhase(rows, "y");
+            }
             return true;
         }
     }
@@ -595,7 +659,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         const auto everyLineInked = [](const AxisGrid& dense, const std::vector<uint64_t>& ink) {
             for (int64_t k = 0; k < dense.count; ++k) {
                 bool any = false;
-                for (int64_t i = k * dense.pitch; i < (k + 1) * dense.pitch && !any; ++i)
+                for (int64_t i = dense.start + k * dense.pitch; i < dense.start + (k + 1) * dense.pitch && !any; ++i)
                     any = i < static_cast<int64_t>(ink.size()) && ink[static_cast<size_t>(i)] > 0;
                 if (!any) return false;
             }
@@ -613,8 +677,15 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
                     (folded.inkCells >= 2 &&
                     (dense.count >= 2 * folded.inkCells && dense.pitch * 2 <= folded.pitch + 1)));
         };
+        // A margin before or after whole cells is looked for only where
+        // blank lines fold into no cells, or into doubtful ones, both ways:
+        // a tileset with a border. Spaced glyphs one way are a few rows or
+        // columns of them, whose margins the fold finds.
+        const bool framed = (rowsWeak || doubtful(rows, rowGiven, ri)) &&
+                            (columnsWeak || doubtful(columns, columnGiven, ci));
+        const bool rowsFramed = framed, columnsFramed = framed;
         AxisGrid denseRows = rows, denseColumns = columns;
-        const bool joint = findDense(*searched, rowGiven, columnGiven, width, ri, ci, true, true,
+        const bool joint = findDense(*searched, rowGiven, columnGiven, width, ri, ci, true, true, rowsFramed, columnsFramed,
                                      denseRows, denseColumns);
         bool rowsDense = rowsWeak || (joint && doubtful(rows, rowGiven, ri) && better(denseRows, rows, rowGiven, ri));
         bool columnsDense =
@@ -627,7 +698,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
             rows = denseRows;
             columns = denseColumns;
         } else if (rowsDense || columnsDense) {
-            findDense(*searched, rowGiven, columnGiven, width, ri, ci, rowsDense, columnsDense, rows,
+            findDense(*searched, rowGiven, columnGiven, width, ri, ci, rowsDense, columnsDense, rowsFramed, columnsFramed, rows,
                       columns);
             // Whole cells one way beside spaced cells the other way: glyph
             // cells are about as tall as wide or taller, so whole rows much

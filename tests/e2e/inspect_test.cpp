@@ -115,6 +115,13 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
          {"Columns: 48 of 8 pixel columns at a pitch of 8, the first from 0"}},
         {"dense, first 48 glyphs blank", "Lat15-Fixed15", layout(16, 0, 0, 0, 0, 0, 0), 0, SIZE_MAX, 48, 0,
          {"glyph rows 0-2 hold no ink and are written as blank glyphs (the grid fills the sheet)"}},
+        // A border of a line or two around a dense tileset.
+        {"dense, a blank line above", "Lat15-VGA8", layout(16, 0, 1, 0, 0, 0, 0), 0, SIZE_MAX, 0, 0,
+         {"Rows: 16 of 8 pixel rows at a pitch of 8, the first from 1"}},
+        {"dense, two blank columns left", "Lat15-VGA16", layout(16, 2, 0, 0, 0, 0, 0), 0, SIZE_MAX, 0, 0,
+         {"Columns: 16 of 8 pixel columns at a pitch of 8, the first from 2"}},
+        {"dense, two blank lines below", "Lat15-VGA8", layout(16, 0, 0, 0, 2, 0, 0), 0, SIZE_MAX, 0, 0,
+         {"Rows: 16 of 8 pixel rows at a pitch of 8, the first from 0"}},
         {"blank line in the cell, first 32 glyphs blank", "Lat2-VGA14", layout(16, 0, 0, 1, 1, 1, 1), 0,
          SIZE_MAX, 32, 0,
          {"glyph rows 0-1 hold no ink and are written as blank glyphs (the grid fills the sheet)"}},
@@ -178,6 +185,40 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
                   "")
             << c.family << ": " << command;
     }
+}
+
+// A border around a dense tileset whose glyphs all keep their right column
+// and bottom row blank: cells from the border's edge, with the blank line
+// first, fit the sheet exactly as well as cells a line in, so the finder
+// must not pick one. It says why and what to do, and once the border is
+// cut off, the same glyphs convert whole.
+TEST(Inspect, BorderThatHidesWhereDenseCellsBeginIsRefused) {
+    psf::Font font;
+    const std::string path = std::string(kFonts) + "Lat15-Terminus16.psf.gz";
+    if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
+    psf::Layout l;
+    l.columns = 16;
+    l.left = 1, l.top = 1, l.right = 2, l.bottom = 1;
+    l.gapX = 0, l.gapY = 0;
+    l.pad32 = false;
+    TempDir dir;
+    writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
+    RunResult r = inspect({"sheet.bmp"}, dir.path());
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("No grid found: columns: whole cells fill the sheet inside a margin, and the cells may "
+                         "begin at x 0 or a line beside it: the margin hides on which side of each cell its "
+                         "blank line lies; rows: "),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(lastLine(r.out), "To convert it, cut the border off the sheet, so that the cells fill it to its edges.")
+        << r.out;
+
+    l.left = l.top = l.right = l.bottom = 0;
+    writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
+    r = inspect({"sheet.bmp"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
+    EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "");
 }
 
 // Two glyph rows of bars that sit alike in half their cells at pitches 5,
