@@ -197,6 +197,13 @@ int64_t lastInkOf(const std::vector<uint64_t>& ink) {
     return last;
 }
 
+// The size of `ink` when no line holds ink.
+int64_t firstInkOf(const std::vector<uint64_t>& ink) {
+    int64_t first = 0;
+    while (first < static_cast<int64_t>(ink.size()) && ink[static_cast<size_t>(first)] == 0) ++first;
+    return first;
+}
+
 // Windows that leave out a twentieth of the ink, or few cells, may only fit
 // a few lines that a dense sheet leaves blank by chance.
 // True when the windows leave out more than `share` of the ink.
@@ -292,8 +299,7 @@ int64_t denseCount(int64_t lines, int64_t lastInk, bool padded, int64_t pitch, c
 std::vector<CellRun> denseCells(int64_t lines, const std::vector<uint64_t>& ink, bool padded, bool framed,
                                 bool columns, const AxisGiven& given) {
     const int64_t last = lastInkOf(ink);
-    int64_t first = 0;
-    while (first < last && ink[static_cast<size_t>(first)] == 0) ++first;
+    const int64_t first = std::min(firstInkOf(ink), std::max<int64_t>(last, 0));
     constexpr int64_t kMargin = 3;
     std::vector<std::pair<int64_t, int64_t>> frames{{0, lines}};
     if (framed && given.pitch <= 0)
@@ -336,8 +342,7 @@ AxisGrid denseGrid(const CellRun& cells, const SeparatorContrast& separator, con
 bool phaseOpen(const BandProfile& profile, const CellRun& cells, const std::vector<uint64_t>& ink, int64_t lines,
                const SeparatorContrast& separator) {
     const int64_t last = lastInkOf(ink);
-    int64_t first = 0;
-    while (first < last && ink[static_cast<size_t>(first)] == 0) ++first;
+    const int64_t first = std::min(firstInkOf(ink), std::max<int64_t>(last, 0));
     const double slack = std::max(0.05, 1.5 / static_cast<double>(std::max<int64_t>(cells.count, 1)));
     for (int64_t shift : {-1, 1}) {
         const CellRun moved{cells.start + shift, cells.pitch, cells.count};
@@ -574,9 +579,7 @@ RuleLines scaledUp(RuleLines rules, int64_t scale, int64_t phase) {
 }
 
 int64_t spanOf(const std::vector<uint64_t>& ink) {
-    int64_t first = 0;
-    while (first < static_cast<int64_t>(ink.size()) && ink[static_cast<size_t>(first)] == 0) ++first;
-    return std::max<int64_t>(lastInkOf(ink) - first + 1, 0);
+    return std::max<int64_t>(lastInkOf(ink) - firstInkOf(ink) + 1, 0);
 }
 
 }  // namespace
