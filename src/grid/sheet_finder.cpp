@@ -292,7 +292,7 @@ int64_t denseCount(int64_t lines, int64_t lastInk, bool padded, int64_t pitch, c
 
 
 // Candidate cells of a dense sheet: filling the lines from the first, or,
-// with `framed`, inside a margin of up to 3 blank lines at either end (a
+// with `framed`, inside a margin of up to 5 blank lines at either end (a
 // border left around a tileset), smallest pitch first. A margin is only
 // believed around as many cells as tilesets have: 16 or 32 a row, in 8,
 // 16 or 32 rows; glyphs that fill some other count are likelier cut wrong.
@@ -300,7 +300,7 @@ std::vector<CellRun> denseCells(int64_t lines, const std::vector<uint64_t>& ink,
                                 bool columns, const AxisGiven& given) {
     const int64_t last = lastInkOf(ink);
     const int64_t first = std::min(firstInkOf(ink), std::max<int64_t>(last, 0));
-    constexpr int64_t kMargin = 3;
+    constexpr int64_t kMargin = 5;
     std::vector<std::pair<int64_t, int64_t>> frames{{0, lines}};
     if (framed && given.pitch <= 0)
         for (int64_t from = 0; from <= std::min(first, kMargin); ++from)
@@ -399,6 +399,7 @@ bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGive
         for (size_t j = 0; j < nr; ++j) rowSeparator[j * nc + i] = separatorContrast(profile, rowCells[j]);
     }
     constexpr double kNear = 0.6, kFar = 0.4, kLeast = 0.1;
+    const bool sized = rowGiven.pitch > 0 || rowGiven.size > 0 || columnGiven.pitch > 0 || columnGiven.size > 0;
     for (size_t i = 0; i < nc; ++i) {
         for (size_t j = 0; j < nr; ++j) {
             const size_t at = j * nc + i;
@@ -416,6 +417,10 @@ bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGive
             double topColumn = 0, topRow = 0;
             for (size_t k = 0; k < nc; ++k) topColumn = std::max(topColumn, columnSeparator[j * nc + k].contrast);
             for (size_t k = 0; k < nr; ++k) topRow = std::max(topRow, rowSeparator[k * nc + i].contrast);
+            // Glyph cells are about as wide as tall, or up to three times
+            // as tall; other pairs cut the glyphs or take several as one.
+            const int64_t w = columnCells[i].pitch, h = rowCells[j].pitch;
+            if (columnsWeak && rowsWeak && !sized && (4 * h < 3 * w || h > 3 * w)) continue;
             const double c = columnSeparator[at].contrast, r = rowSeparator[at].contrast;
             const bool columnOk = !columnsWeak || (c >= kLeast && c >= kNear * bestColumn && c >= kFar * topColumn);
             const bool rowOk = !rowsWeak || (r >= kLeast && r >= kNear * bestRow && r >= kFar * topRow);
@@ -435,6 +440,36 @@ bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGive
         }
     }
     return false;
+}
+
+// Whole cells a line longer or shorter, as many of them, may hold all the
+// ink as well: a margin of as many lines as there are cells. The glyphs
+// sit at one place in their cells at the true pitch only (at the other,
+// each cell shifts a line against the one before), so cells whose glyphs
+// sit alike in clearly more of them are taken instead.
+AxisGrid truerPitch(AxisGrid grid, const BandProfile& profile, const std::vector<uint64_t>& ink, int64_t lines) {
+    const int64_t first = firstInkOf(ink), last = lastInkOf(ink);
+    double best = placementAgreement(profile, cellsOf(grid)) + 0.15;
+    CellRun better{};
+    for (int64_t d : {-1, 1}) {
+        const int64_t pitch = grid.pitch + d, span = pitch * grid.count;
+        if (pitch < 3) continue;
+        const int64_t from = std::max<int64_t>(0, last + 1 - span), to = std::min(first, lines - span);
+        for (int64_t start = from; start <= to && start < from + 16; ++start) {
+            const double agreement = placementAgreement(profile, {start, pitch, grid.count});
+            if (agreement > best) {
+                best = agreement;
+                better = {start, pitch, grid.count};
+            }
+        }
+    }
+    if (better.pitch == 0) return grid;
+    const SeparatorContrast separator = separatorContrast(profile, better);
+    grid.start = better.start;
+    grid.pitch = grid.size = better.pitch;
+    grid.separatorShare = separator.share;
+    grid.separatorLast = separator.lastLine;
+    return grid;
 }
 
 // Ink lines of `ink` that lie in a window of `grid`.
@@ -721,6 +756,14 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
             if (rowsDense) sliced(rows, columns, rowGiven, true);
             if (columnsDense) sliced(columns, rows, columnGiven, false);
         }
+    }
+
+    if (rows.found && columns.found) {
+        if (rows.wholeCells && rowGiven.pitch <= 0 && rowGiven.size <= 0)
+            rows = truerPitch(rows, rowsByCell(*searched, cellsOf(columns)), ri, searched->height);
+        if (columns.wholeCells && columnGiven.pitch <= 0 && columnGiven.size <= 0)
+            columns = truerPitch(columns, columnsByCell(*searched, cellsOf(rows)), ci,
+                                 width > 0 ? width : widthOf(*searched));
     }
 
     // Blank lines that fold into three cells or more, with the first one

@@ -122,6 +122,14 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
          {"Columns: 16 of 8 pixel columns at a pitch of 8, the first from 2"}},
         {"dense, two blank lines below", "Lat15-VGA8", layout(16, 0, 0, 0, 2, 0, 0), 0, SIZE_MAX, 0, 0,
          {"Rows: 16 of 8 pixel rows at a pitch of 8, the first from 0"}},
+        // Margins that add up to one line a glyph row: cells a line taller
+        // fill the sheet too, but cut each glyph row a line higher.
+        {"dense, a border as many lines as glyph rows", "FullCyrAsia-TerminusBold20x10", layout(32, 3, 4, 0, 4, 0, 0),
+         0, SIZE_MAX, 0, 0, {"Rows: 16 of 20 pixel rows at a pitch of 20, the first from 4"}},
+        // The width is two cells of 67 exactly; such cells would be far
+        // wider than the rows are tall.
+        {"dense, a border of four columns right", "Uni1-Fixed15", layout(16, 2, 1, 4, 1, 0, 0), 0, SIZE_MAX, 0, 0,
+         {"Columns: 16 of 8 pixel columns at a pitch of 8, the first from 2"}},
         {"blank line in the cell, first 32 glyphs blank", "Lat2-VGA14", layout(16, 0, 0, 1, 1, 1, 1), 0,
          SIZE_MAX, 32, 0,
          {"glyph rows 0-1 hold no ink and are written as blank glyphs (the grid fills the sheet)"}},
@@ -507,13 +515,14 @@ TEST(Inspect, ReadmePictureIsWhatTheBuildDraws) {
 // Glyph rows of tall console fonts with one blank line between them, where
 // some glyphs reach that line, so no row is blank across the sheet: whole
 // cells that fill the height (9 or 10 of 5 lines) would slice every glyph.
-// The rows are refused with the value to give, and given it, the sheet
-// converts whole.
+// The rows are found whole, and with the glyph height given as well, the
+// sheet converts whole.
 TEST(Inspect, TallGlyphsThatTouchAreNotSlicedIntoWholeCells) {
     struct Case {
         const char* font;
         psf::Layout layout;
         const char* height;
+        const char* rows;  // 95 glyphs, 48 or 32 a row
     };
     auto layout = [](int columns, int left, int top, int right, int bottom, bool inverted) {
         psf::Layout l;
@@ -524,8 +533,8 @@ TEST(Inspect, TallGlyphsThatTouchAreNotSlicedIntoWholeCells) {
         return l;
     };
     const Case cases[] = {
-        {"CyrAsia-TerminusBold20x10", layout(48, 2, 2, 1, 2, false), "20"},
-        {"Uni1-VGA14", layout(32, 0, 3, 1, 3, true), "14"},
+        {"CyrAsia-TerminusBold20x10", layout(48, 2, 2, 1, 2, false), "20", "Rows: 2 of "},
+        {"Uni1-VGA14", layout(32, 0, 3, 1, 3, true), "14", "Rows: 3 of "},
     };
     for (const Case& c : cases) {
         psf::Font font;
@@ -535,18 +544,16 @@ TEST(Inspect, TallGlyphsThatTouchAreNotSlicedIntoWholeCells) {
         const psf::Font ascii = psf::subset(font, 32, 95);
         TempDir dir;
         writeBytes(dir.file("sheet.bmp"), psf::sheet(ascii, c.layout));
-        RunResult r = inspect({"sheet.bmp"}, dir.path());
-        EXPECT_EQ(r.status, 1) << c.font << "\n" << r.out;
-        EXPECT_NE(r.out.find("No grid found: rows: no blank line separates the cells.\nTo convert "
-                             "it, give the glyph height (-cH) or the vertical pitch (-rY).\n"),
-                  std::string::npos)
-            << c.font << "\n" << r.out;
-        r = inspect({"sheet.bmp", "-cH", c.height}, dir.path());
-        EXPECT_EQ(r.status, 0) << c.font << "\n" << r.out;
-        RunResult converted = runCommand(lastLine(r.out), dir.path());
-        EXPECT_EQ(converted.status, 0) << c.font;
-        EXPECT_EQ(psf::compare(ascii, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "")
-            << c.font << ": " << lastLine(r.out);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"sheet.bmp"}, std::vector<std::string>{"sheet.bmp", "-cH", c.height}}) {
+            RunResult r = inspect(args, dir.path());
+            EXPECT_EQ(r.status, 0) << c.font << "\n" << r.out;
+            EXPECT_NE(r.out.find(c.rows), std::string::npos) << c.font << "\n" << r.out;
+            RunResult converted = runCommand(lastLine(r.out), dir.path());
+            EXPECT_EQ(converted.status, 0) << c.font;
+            EXPECT_EQ(psf::compare(ascii, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "")
+                << c.font << ": " << lastLine(r.out);
+        }
     }
 }
 
