@@ -658,8 +658,27 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     if (!fitsGiven(result.ruleRows, rowGiven)) result.ruleRows = RuleLines{};
     if (!fitsGiven(result.ruleColumns, columnGiven)) result.ruleColumns = RuleLines{};
     // Grid lines cross both ways; nearly full lines one way only are glyphs
-    // (underlined letters, a row of box-drawing bars).
-    if (!result.ruleRows.found || !result.ruleColumns.found) result.ruleRows = result.ruleColumns = RuleLines{};
+    // (underlined letters, a row of box-drawing bars). Only a single line
+    // of cells, with lines between them and none around, has rules one way:
+    // then three or more, each running the whole length of the ink, which
+    // is one unbroken band across them.
+    const auto betweenOnly = [](const RuleLines& rules, const std::vector<uint64_t>& ink,
+                                const std::vector<uint64_t>& across) {
+        if (!rules.found || rules.count < 3) return false;
+        const int64_t length = spanOf(across);
+        for (int64_t i = firstInkOf(across); i <= lastInkOf(across); ++i)
+            if (across[static_cast<size_t>(i)] == 0) return false;
+        for (int64_t k = 0; k < rules.count; ++k)
+            for (int64_t i = rules.first + k * rules.pitch; i < rules.first + k * rules.pitch + rules.width; ++i)
+                if (ink[static_cast<size_t>(i)] != static_cast<uint64_t>(length)) return false;
+        return true;
+    };
+    if (!result.ruleRows.found || !result.ruleColumns.found) {
+        const bool keepColumns = !result.ruleRows.found && betweenOnly(result.ruleColumns, allColumnInk, allRowInk);
+        const bool keepRows = !result.ruleColumns.found && betweenOnly(result.ruleRows, allRowInk, allColumnInk);
+        if (!keepColumns) result.ruleColumns = RuleLines{};
+        if (!keepRows) result.ruleRows = RuleLines{};
+    }
     FontSheet cleaned;
     const FontSheet* searched = &sheet;
     if (result.ruleRows.found || result.ruleColumns.found) {

@@ -140,6 +140,10 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         {"grid lines between the cells", "Lat2-Terminus16",
          with(layout(16, 0, 0, 0, 0, 0, 0), [](psf::Layout& l) { l.lines = 1; }), 0, SIZE_MAX, 0, 0,
          {"grid lines of 1 pixel between the cells, left out"}},
+        // One row: the lines run one way only, and still are no glyphs.
+        {"ten digits, grid lines between them", "Lat7-Terminus16",
+         with(layout(10, 2, 4, 3, 0, 0, 2), [](psf::Layout& l) { l.lines = 1; }), 48, 10, 0, 0,
+         {"grid lines of 1 pixel between the cells, left out (every 9 pixel columns from 10)"}},
         {"chart", "Lat15-Fixed16",
          with(layout(16, 3, 3, 3, 3, 2, 2),
               [](psf::Layout& l) { l.title = l.rowLabels = l.columnLabels = true; }),
