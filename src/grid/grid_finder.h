@@ -46,6 +46,9 @@ struct AxisGrid {
     // Cells before the first ink that are taken as cells, not margin,
     // because the grid continued to the sheet's edges fills it exactly.
     int64_t leadingBlankCells = 0;
+    // Non-zero when the sheet does not fill to its edges but with those
+    // cells holds this many glyphs, a whole font.
+    int64_t leadingBlankFont = 0;
     // Not found because a margin around whole cells leaves it open whether
     // they begin a line earlier or later: no value given to the finder
     // decides that, only cutting the margin off.

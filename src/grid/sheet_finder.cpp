@@ -597,6 +597,28 @@ void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given, int64_t 
     grid.start = phase;
 }
 
+// Inside a margin, blank glyph rows before the first ink (code points 0
+// to 31 left empty) look like more margin. They are cells when with them,
+// and only with them, the sheet holds a whole font of 128, 256 or 512
+// glyphs, and no further glyph row fits after the last: a full grid of 16
+// or 32 glyphs a row.
+void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const AxisGiven& given) {
+    if (given.count > 0 || rows.leadingBlankCells > 0 || rows.wholeCells || rows.inkCells < 2 ||
+        (columns.count != 16 && columns.count != 32) || columns.inkCells != columns.count)
+        return;
+    const auto whole = [](int64_t glyphs) { return glyphs == 128 || glyphs == 256 || glyphs == 512; };
+    const int64_t p = rows.pitch;
+    if (whole(rows.count * columns.count) || rows.start + rows.count * p + rows.size <= lines) return;
+    for (int64_t k = 1; k <= 4 && rows.start - k * p >= 0; ++k) {
+        if (!whole((rows.count + k) * columns.count)) continue;
+        rows.leadingBlankCells = k;
+        rows.leadingBlankFont = (rows.count + k) * columns.count;
+        rows.count += k;
+        rows.start -= k * p;
+        return;
+    }
+}
+
 AxisGrid scaledUp(AxisGrid grid, int64_t scale, int64_t phase) {
     if (!grid.found) return grid;
     grid.start = phase + grid.start * scale;
@@ -850,6 +872,8 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         if (result.tie.found && !(result.tie.rows ? rowStrip : columnStrip))
             fillToEdges(result.tie.other, result.tie.rows ? sheet.height : width,
                         result.tie.rows ? rowGiven : columnGiven, result.tie.rows ? rowsMost : columnsMost);
+    } else if (rows.found && columns.found && !result.tie.found) {
+        wholeFontRows(rows, columns, sheet.height, rowGiven);
     }
     result.rows = rows;
     result.columns = columns;

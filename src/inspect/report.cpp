@@ -48,7 +48,10 @@ std::string axisLines(const char* title, const char* sizeName, const char* lineN
         text += std::string("  glyph ") + glyphLines + " 0" +
                 (g.leadingBlankCells > 1 ? "-" + str(g.leadingBlankCells - 1) : std::string()) +
                 (g.leadingBlankCells > 1 ? " hold" : " holds") +
-                " no ink and are written as blank glyphs (the grid fills the sheet)\n";
+                " no ink and are written as blank glyphs (" +
+                (g.leadingBlankFont > 0 ? "with them the sheet holds " + str(g.leadingBlankFont) + " glyphs, a whole font"
+                                        : std::string("the grid fills the sheet")) +
+                ")\n";
     if (rules.found) {
         const bool frame = rules.count > g.count - g.leadingBlankCells;
         text += "  grid lines of " + str(rules.width) + (rules.width == 1 ? " pixel" : " pixels") +

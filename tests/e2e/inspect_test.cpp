@@ -130,6 +130,12 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         // wider than the rows are tall.
         {"dense, a border of four columns right", "Uni1-Fixed15", layout(16, 2, 1, 4, 1, 0, 0), 0, SIZE_MAX, 0, 0,
          {"Columns: 16 of 8 pixel columns at a pitch of 8, the first from 2"}},
+        // Inside a margin: the two blank glyph rows make the 256 glyphs of
+        // a whole font.
+        {"spaced by one, first 32 glyphs blank, a margin", "Lat38-Terminus18x10", layout(16, 4, 0, 1, 5, 1, 1), 0,
+         SIZE_MAX, 32, 0,
+         {"glyph rows 0-1 hold no ink and are written as blank glyphs (with them the sheet holds 256 glyphs, a "
+          "whole font)"}},
         {"blank line in the cell, first 32 glyphs blank", "Lat2-VGA14", layout(16, 0, 0, 1, 1, 1, 1), 0,
          SIZE_MAX, 32, 0,
          {"glyph rows 0-1 hold no ink and are written as blank glyphs (the grid fills the sheet)"}},
