@@ -44,14 +44,18 @@ std::string axisLines(const char* title, const char* sizeName, const char* lineN
         text += std::string("  no ") + lineName + " is blank across the sheet; the cells fill it, " +
                 "and in " + str(static_cast<int64_t>(g.separatorShare * 100 + 0.5)) + " % of them the " +
                 (g.separatorLast ? "last " : "first ") + lineName + " is blank: each window is the whole cell\n";
-    if (g.leadingBlankCells > 0)
-        text += std::string("  glyph ") + glyphLines + " 0" +
-                (g.leadingBlankCells > 1 ? "-" + str(g.leadingBlankCells - 1) : std::string()) +
-                (g.leadingBlankCells > 1 ? " hold" : " holds") +
-                " no ink and are written as blank glyphs (" +
+    if (g.leadingBlankCells > 0) {
+        // "glyph rows 0-1 hold ... blank glyphs", "glyph row 0 holds ... a blank glyph"
+        const bool many = g.leadingBlankCells > 1;
+        const std::string plural = glyphLines;
+        text += "  glyph " + (many ? plural + " 0-" + str(g.leadingBlankCells - 1) + " hold no ink and are written as "
+                                          "blank glyphs ("
+                                   : plural.substr(0, plural.size() - 1) + " 0 holds no ink and is written as a "
+                                                                            "blank glyph (") +
                 (g.leadingBlankFont > 0 ? "with them the sheet holds " + str(g.leadingBlankFont) + " glyphs, a whole font"
                                         : std::string("the grid fills the sheet")) +
                 ")\n";
+    }
     if (rules.found) {
         const bool frame = rules.count > g.count - g.leadingBlankCells;
         text += "  grid lines of " + str(rules.width) + (rules.width == 1 ? " pixel" : " pixels") +
@@ -270,6 +274,20 @@ std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
     };
     smallBox(a.columns, grid.charWidth, "glyph width");
     smallBox(a.rows, grid.charHeight, "glyph height");
+    // A strip inside a margin: blank glyphs before its first (the space)
+    // look just like more margin.
+    const auto roomBefore = [&](const AxisGrid& along, const AxisGrid& across, const char* lineName) {
+        if (!along.found || !across.found || across.count != 1 || along.leadingBlankCells > 0 ||
+            along.pitch <= 0 || along.start < along.pitch)
+            return;
+        const int64_t room = along.start / along.pitch;
+        text += "- the glyphs begin " + str(along.start) + " pixel " + lineName + " from the sheet's edge, room for " +
+                str(room) + (room == 1 ? " blank glyph" : " blank glyphs") +
+                " before the first: if the font begins with one (a space), cut the sheet to the cells, the "
+                "first blank one at its edge and the last glyph's at the other\n";
+    };
+    roomBefore(a.columns.settled, a.rows.settled, "columns");
+    roomBefore(a.rows.settled, a.columns.settled, "rows");
     if (plan.blankGlyphs > 0) {
         text += "- " + std::to_string(plan.blankGlyphs) +
                 (plan.blankGlyphs == 1 ? " cell" : " cells") +

@@ -161,7 +161,8 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         {"scan lines", "Lat2-VGA8", with(layout(16, 2, 2, 2, 2, 1, 1), [](psf::Layout& l) { l.scanLines = true; }),
          0, SIZE_MAX, 0, 0, {"(scan lines)"}},
         {"a strip from the space", "Lat15-Fixed16", layout(95, 0, 2, 1, 2, 1, 1), 32, 95, 0, 0,
-         {"Columns: 95 of "}},
+         {"Columns: 95 of ",
+          "  glyph column 0 holds no ink and is written as a blank glyph (the grid fills the sheet)\n"}},
         // The '!' stands apart from the first stroke of the '"' like a
         // label, but the '"' ends inside the first window: glyphs, all.
         {"a strip from the space, a wide '!'", "Hebrew-VGA28x16", layout(95, 0, 3, 1, 3, 1, 1), 32, 95, 0, 0,
@@ -173,7 +174,10 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         // fill the width: still a margin, not two blank glyphs.
         {"a strip from the '!' two cells from the edge", "CyrKoi-Terminus12x6",
          with(layout(94, 15, 13, 0, 3, 1, 3), [](psf::Layout& l) { l.pad32 = true; }), 33, 94, 0, 0,
-         {"Columns: 94 of 6 pixel columns at a pitch of 7, the first from 15"}},
+         {"Columns: 94 of 6 pixel columns at a pitch of 7, the first from 15",
+          "- the glyphs begin 15 pixel columns from the sheet's edge, room for 2 blank glyphs before the first: "
+          "if the font begins with one (a space), cut the sheet to the cells, the first blank one at its edge and "
+          "the last glyph's at the other\n"}},
         {"ten digits", "Lat15-Terminus16", layout(10, 5, 5, 5, 5, 2, 2), 48, 10},
         {"two rows of 48", "CyrAsia-Fixed18", layout(48, 1, 2, 3, 3, 1, 1), 32, 95, 0, 0,
          {"Rows: 2 of 16 pixel rows at a pitch of 19"}},
