@@ -117,17 +117,20 @@ double periodMatch(const std::vector<uint64_t>& ink, int64_t pitch) {
     return larger ? static_cast<double>(smaller) / static_cast<double>(larger) : 0;
 }
 
-RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across) {
+RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across, int64_t minAcross) {
     RuleLines rules;
     const int64_t n = static_cast<int64_t>(ink.size());
-    if (across < 16) return rules;
-    // Runs of nearly full lines.
+    if (across < minAcross) return rules;
+    // Runs of nearly full lines; across a short row a glyph's stroke is
+    // nearly full too, so there only full lines.
+    const uint64_t full = static_cast<uint64_t>(across);
+    const auto isRule = [&](uint64_t lineInk) { return across < 16 ? lineInk >= full : 4 * lineInk >= 3 * full; };
     struct Run {
         int64_t first, width;
     };
     std::vector<Run> runs;
     for (int64_t i = 0; i < n; ++i) {
-        if (4 * ink[static_cast<size_t>(i)] < 3 * static_cast<uint64_t>(across)) continue;
+        if (!isRule(ink[static_cast<size_t>(i)])) continue;
         if (!runs.empty() && runs.back().first + runs.back().width == i)
             ++runs.back().width;
         else

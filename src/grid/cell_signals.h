@@ -82,9 +82,10 @@ struct RuleLines {
 };
 
 // Finds rule lines in ink counts per line, `across` being the extent of
-// the ink in the other direction. Two rules at least, at most 4 lines
-// wide, with room for a glyph between them.
-RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across);
+// the ink in the other direction, `minAcross` lines at least (under 16,
+// rules must be full lines). Two rules at least, at most 4 lines wide,
+// with room for a glyph between them.
+RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across, int64_t minAcross = 16);
 
 // Pitches at which `cells` whole cells fill lines [0, lines) exactly, for
 // at least two and at most 256 cells, no smaller than `minPitch`; with

@@ -135,6 +135,18 @@ TEST(CellSignals, RuleLines) {
     }
 }
 
+TEST(CellSignals, ShortRuleLinesOnlyWhenAsked) {
+    // Rules across a row of glyphs 8 lines tall, with strokes of 7 and 6
+    // lines between them that are no rules.
+    const std::vector<uint64_t> ink = {8, 3, 7, 2, 8, 4, 6, 2, 8};
+    EXPECT_FALSE(findRuleLines(ink, 8).found);
+    const RuleLines rules = findRuleLines(ink, 8, 6);
+    ASSERT_TRUE(rules.found);
+    EXPECT_EQ(rules.pitch, 4);
+    EXPECT_EQ(rules.count, 3);
+    EXPECT_FALSE(findRuleLines(ink, 5, 6).found);
+}
+
 TEST(CellSignals, FillingPitches) {
     // 12 lines, ink to the end: the divisors of 12 from 3.
     EXPECT_EQ(fillingPitches(12, 11, 3, false), (std::vector<int64_t>{3, 4, 6, 12}));

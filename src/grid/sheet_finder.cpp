@@ -696,10 +696,25 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         return true;
     };
     if (!result.ruleRows.found || !result.ruleColumns.found) {
-        const bool keepColumns = !result.ruleRows.found && betweenOnly(result.ruleColumns, allColumnInk, allRowInk);
-        const bool keepRows = !result.ruleColumns.found && betweenOnly(result.ruleRows, allRowInk, allColumnInk);
-        if (!keepColumns) result.ruleColumns = RuleLines{};
-        if (!keepRows) result.ruleRows = RuleLines{};
+        // A row of glyphs under 16 lines tall is searched for rules again,
+        // as short as 6 lines: they must then cross both ways, or lie
+        // between the cells only as above.
+        const auto again = [](const RuleLines& found, const std::vector<uint64_t>& ink,
+                              const std::vector<uint64_t>& across, const AxisGiven& given) {
+            if (found.found) return found;
+            const RuleLines rules = findRuleLines(ink, spanOf(across), 6);
+            return (given.pitch <= 0 || given.pitch == rules.pitch) &&
+                           (given.size <= 0 || given.size <= rules.pitch - rules.width)
+                       ? rules
+                       : RuleLines{};
+        };
+        const RuleLines shortRows = again(result.ruleRows, allRowInk, allColumnInk, rowGiven);
+        const RuleLines shortColumns = again(result.ruleColumns, allColumnInk, allRowInk, columnGiven);
+        const bool both = shortRows.found && shortColumns.found;
+        const bool keepColumns = both || (!shortRows.found && betweenOnly(shortColumns, allColumnInk, allRowInk));
+        const bool keepRows = both || (!shortColumns.found && betweenOnly(shortRows, allRowInk, allColumnInk));
+        result.ruleColumns = keepColumns ? shortColumns : RuleLines{};
+        result.ruleRows = keepRows ? shortRows : RuleLines{};
     }
     FontSheet cleaned;
     const FontSheet* searched = &sheet;

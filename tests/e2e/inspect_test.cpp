@@ -150,6 +150,10 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         {"ten digits, grid lines between them", "Lat7-Terminus16",
          with(layout(10, 2, 4, 3, 0, 0, 2), [](psf::Layout& l) { l.lines = 1; }), 48, 10, 0, 0,
          {"grid lines of 1 pixel between the cells, left out (every 9 pixel columns from 10)"}},
+        // Glyphs under 16 lines tall: the lines are short, still lines.
+        {"ten small digits, grid lines between them", "Lat15-VGA8",
+         with(layout(10, 2, 1, 3, 1, 0, 1), [](psf::Layout& l) { l.lines = 1; }), 48, 10, 0, 0,
+         {"grid lines of 1 pixel between the cells, left out"}},
         {"chart", "Lat15-Fixed16",
          with(layout(16, 3, 3, 3, 3, 2, 2),
               [](psf::Layout& l) { l.title = l.rowLabels = l.columnLabels = true; }),
