@@ -204,6 +204,27 @@ int64_t firstInkOf(const std::vector<uint64_t>& ink) {
     return first;
 }
 
+// The first and last lines of the glyphs' ink: a mark of a pixel or two
+// at either end, apart from the rest by a blank line, is left out of it.
+std::pair<int64_t, int64_t> glyphSpan(const std::vector<uint64_t>& ink) {
+    int64_t first = firstInkOf(ink), last = lastInkOf(ink);
+    if (last < 0) return {0, last};
+    if (last - first < 8) return {first, last};
+    // The line after a light run of ink at `from`, going by `step`; `from`
+    // itself when the run is no stray mark.
+    const auto pastMark = [&](int64_t from, int64_t step) {
+        uint64_t sum = 0;
+        int64_t i = from;
+        for (; i >= first && i <= last && ink[static_cast<size_t>(i)] > 0; i += step) sum += ink[static_cast<size_t>(i)];
+        return sum <= 2 ? i : from;
+    };
+    first = pastMark(first, 1);
+    last = pastMark(last, -1);
+    while (first < last && ink[static_cast<size_t>(first)] == 0) ++first;
+    while (last > first && ink[static_cast<size_t>(last)] == 0) --last;
+    return {first, last};
+}
+
 // Windows that leave out a twentieth of the ink, or few cells, may only fit
 // a few lines that a dense sheet leaves blank by chance.
 // True when the windows leave out more than `share` of the ink.
@@ -298,8 +319,7 @@ int64_t denseCount(int64_t lines, int64_t lastInk, bool padded, int64_t pitch, c
 // 16 or 32 rows; glyphs that fill some other count are likelier cut wrong.
 std::vector<CellRun> denseCells(int64_t lines, const std::vector<uint64_t>& ink, bool padded, bool framed,
                                 bool columns, const AxisGiven& given) {
-    const int64_t last = lastInkOf(ink);
-    const int64_t first = std::min(firstInkOf(ink), std::max<int64_t>(last, 0));
+    const auto [first, last] = glyphSpan(ink);
     constexpr int64_t kMargin = 5;
     std::vector<std::pair<int64_t, int64_t>> frames{{0, lines}};
     if (framed && given.pitch <= 0)
@@ -341,8 +361,7 @@ AxisGrid denseGrid(const CellRun& cells, const SeparatorContrast& separator, con
 // about as much (the margin counts as the blank line of one cell).
 bool phaseOpen(const BandProfile& profile, const CellRun& cells, const std::vector<uint64_t>& ink, int64_t lines,
                const SeparatorContrast& separator) {
-    const int64_t last = lastInkOf(ink);
-    const int64_t first = std::min(firstInkOf(ink), std::max<int64_t>(last, 0));
+    const auto [first, last] = glyphSpan(ink);
     const double slack = std::max(0.05, 1.5 / static_cast<double>(std::max<int64_t>(cells.count, 1)));
     for (int64_t shift : {-1, 1}) {
         const CellRun moved{cells.start + shift, cells.pitch, cells.count};
@@ -741,11 +760,29 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     }
 
     // No such lines: the cells of a dense sheet fill it.
-    const std::vector<uint64_t> ri = search.rowTotals(nullptr), ci = search.columnTotals(nullptr);
+    std::vector<uint64_t> ri = search.rowTotals(nullptr), ci = search.columnTotals(nullptr);
     const bool rowsWeak = weak(rows, rowGiven, columns);
     const bool columnsWeak = weak(columns, columnGiven, rows);
     const AxisGrid foldedRows = rows, foldedColumns = columns;
+    FontSheet strayFree;
     if (rowsWeak || columnsWeak || doubtful(rows, rowGiven, ri) || doubtful(columns, columnGiven, ci)) {
+        // A mark of a pixel or two in the border around dense cells would
+        // hide where they begin: they are searched without it, and the
+        // report shows it as ink left out.
+        const auto [left, right] = glyphSpan(ci);
+        if (left != firstInkOf(ci) || right != lastInkOf(ci)) {
+            strayFree = *searched;
+            clearOutside(strayFree, 0, strayFree.height - 1, left, right);
+            searched = &strayFree;
+            ri = rowInk(strayFree);
+        }
+        const auto [top, bottom] = glyphSpan(ri);
+        if (top != firstInkOf(ri) || bottom != lastInkOf(ri)) {
+            if (searched != &strayFree) strayFree = *searched;
+            clearOutside(strayFree, top, bottom, left, right);
+            searched = &strayFree;
+        }
+        if (searched == &strayFree) ri = rowInk(strayFree), ci = columnInk(strayFree);
         // Whole cells that fill the sheet, with a clear separating line,
         // win over a doubtful fold of the same pitch or of half as many cells.
         // Every line of whole cells holds ink: a spaced sheet cut at half
@@ -777,7 +814,9 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         // columns of them, whose margins the fold finds.
         const bool framed = (rowsWeak || doubtful(rows, rowGiven, ri)) &&
                             (columnsWeak || doubtful(columns, columnGiven, ci));
-        const bool rowsFramed = framed, columnsFramed = framed;
+        // Glyphs that reach across every column, in eight rows or more
+        // spaced apart, are a tileset too: its columns may have a border.
+        const bool rowsFramed = framed, columnsFramed = framed || (columnsWeak && rows.found && rows.inkCells >= 8);
         AxisGrid denseRows = rows, denseColumns = columns;
         const bool joint = findDense(*searched, rowGiven, columnGiven, width, ri, ci, true, true, rowsFramed, columnsFramed,
                                      denseRows, denseColumns);

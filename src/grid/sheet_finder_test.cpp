@@ -44,6 +44,24 @@ TEST(SheetFinder, DenseSheetWithTheBlankLineOnTheLeft) {
     EXPECT_FALSE(grid.tie.found);
 }
 
+// The same tileset behind a border of 2 blank lines left and above, with a
+// one-pixel mark in its corner: the cells begin where the glyphs do, not
+// at the mark.
+TEST(SheetFinder, DenseSheetInABorderWithAMark) {
+    std::vector<std::string> art(66, std::string(66, '.'));
+    for (size_t k = 0; k < 256; ++k) {
+        const size_t x = 2 + (k % 16) * 4, y = 2 + (k / 16) * 4;
+        if (k % 37 == 5)
+            place(art, x, y, "xxxx/xxxx/xxxx/xxxx");
+        else
+            place(art, x + 1, y + 1, kGlyphs[k % 8]);
+    }
+    place(art, 0, 0, "x");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 66), {}, {}, 66);
+    expectAxis(grid.columns, {2, 4, 4, 16}, "columns");
+    expectAxis(grid.rows, {2, 4, 4, 16}, "rows");
+}
+
 // Given values are kept and the rest found with them: the same sheet with
 // the cell given.
 TEST(SheetFinder, DenseSheetWithGivenCell) {

@@ -168,6 +168,18 @@ void clearRules(FontSheet& sheet, const RuleLines& rows, const RuleLines& column
     }
 }
 
+void clearOutside(FontSheet& sheet, int64_t top, int64_t bottom, int64_t left, int64_t right) {
+    const size_t stride = static_cast<size_t>(sheet.rowStride);
+    std::vector<uint8_t> keep(stride, 0);
+    for (int64_t x = std::max<int64_t>(left, 0); x <= right && x < widthOf(sheet); ++x)
+        keep[static_cast<size_t>(x / 8)] |= static_cast<uint8_t>(0x80 >> (x % 8));
+    for (int64_t y = 0; y < sheet.height; ++y) {
+        uint8_t* row = sheet.pixels.data() + (sheet.height - 1 - y) * sheet.rowStride;
+        const bool inside = y >= top && y <= bottom;
+        for (size_t i = 0; i < stride; ++i) row[i] = inside ? row[i] & keep[i] : 0;
+    }
+}
+
 std::vector<uint64_t> rowInk(const FontSheet& sheet) {
     std::vector<uint64_t> ink(static_cast<size_t>(sheet.height), 0);
     for (int64_t y = 0; y < sheet.height; ++y) {

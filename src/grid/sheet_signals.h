@@ -38,6 +38,9 @@ FontSheet shrunk(const FontSheet& sheet, const DrawnScale& scale);
 // Clears the pixels of rule rows and rule columns.
 void clearRules(FontSheet& sheet, const RuleLines& rows, const RuleLines& columns);
 
+// Clears every pixel outside rows [top, bottom] and columns [left, right].
+void clearOutside(FontSheet& sheet, int64_t top, int64_t bottom, int64_t left, int64_t right);
+
 // Ink pixels per row (from the top) and per column.
 std::vector<uint64_t> rowInk(const FontSheet& sheet);
 std::vector<uint64_t> columnInk(const FontSheet& sheet);

@@ -130,6 +130,17 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         // wider than the rows are tall.
         {"dense, a border of four columns right", "Uni1-Fixed15", layout(16, 2, 1, 4, 1, 0, 0), 0, SIZE_MAX, 0, 0,
          {"Columns: 16 of 8 pixel columns at a pitch of 8, the first from 2"}},
+        // A one-pixel mark in the border is no glyph ink: the cells still
+        // begin where the glyphs do, and the mark is reported.
+        {"dense, a mark in the border", "Uni3-Fixed15",
+         with(layout(32, 4, 4, 1, 4, 0, 0), [](psf::Layout& l) { l.marks = {{1, 3}}; }), 0, SIZE_MAX, 0, 3,
+         {"Columns: 32 of 8 pixel columns at a pitch of 8, the first from 4", "a stray mark at x 1, y 3"}},
+        // Blank lines by chance every other glyph row fold into rows of two;
+        // sixteen columns of two glyphs each fill the width inside the
+        // border as well, but their separating line stands out less.
+        {"dense, a border, blank lines every other glyph row", "Ethiopian-Goha16",
+         with(layout(32, 2, 2, 1, 0, 0, 0), [](psf::Layout& l) { l.inverted = true; }), 0, SIZE_MAX, 0, 0,
+         {"Columns: 32 of 8 pixel columns at a pitch of 8, the first from 2"}},
         // Inside a margin: the two blank glyph rows make the 256 glyphs of
         // a whole font.
         {"spaced by one, first 32 glyphs blank, a margin", "Lat38-Terminus18x10", layout(16, 4, 0, 1, 5, 1, 1), 0,
