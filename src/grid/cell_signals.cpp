@@ -194,3 +194,49 @@ std::vector<int64_t> fillingPitches(int64_t lines, int64_t lastInk, int64_t minP
     }
     return pitches;
 }
+
+std::pair<int64_t, int64_t> glyphSpan(const std::vector<uint64_t>& ink, bool columns) {
+    int64_t first = 0, last = static_cast<int64_t>(ink.size()) - 1;
+    while (last >= 0 && ink[static_cast<size_t>(last)] == 0) --last;
+    if (last < 0) return {0, last};
+    while (ink[static_cast<size_t>(first)] == 0) ++first;
+    if (last - first < 8) return {first, last};
+    // The line after a light run of ink at `from`, going by `step`; `from`
+    // itself when the run is no stray mark.
+    const auto pastMark = [&](int64_t from, int64_t step) {
+        uint64_t sum = 0;
+        int64_t i = from;
+        for (; i >= first && i <= last && ink[static_cast<size_t>(i)] > 0; i += step) sum += ink[static_cast<size_t>(i)];
+        return sum <= 2 ? i : from;
+    };
+    first = pastMark(first, 1);
+    last = pastMark(last, -1);
+    while (first < last && ink[static_cast<size_t>(first)] == 0) ++first;
+    while (last > first && ink[static_cast<size_t>(last)] == 0) --last;
+    // Blank stretches inside the span, with the ink before each; the last
+    // that is 3 lines wider than any after it ends the title and labels.
+    struct Stretch {
+        int64_t end, width;
+        uint64_t before;
+        size_t runsBefore;
+    };
+    std::vector<Stretch> stretches;
+    uint64_t total = 0;
+    for (int64_t i = first; i <= last; ++i) {
+        const uint64_t n = ink[static_cast<size_t>(i)];
+        if (n == 0) {
+            if (stretches.empty() || stretches.back().end != i) stretches.push_back({i, 0, total, stretches.size() + 1});
+            stretches.back().end = i + 1, ++stretches.back().width;
+        }
+        total += n;
+    }
+    int64_t widestAfter = 0;
+    for (size_t k = stretches.size(); k-- > 0;) {
+        const Stretch& a = stretches[k];
+        if (a.width >= widestAfter + 3 && 5 * a.before <= total && last - a.end + 1 >= 4 * (a.end - first) &&
+            a.runsBefore <= (columns ? 5u : 2u))
+            return {a.end, last};
+        widestAfter = std::max(widestAfter, stretches[k].width);
+    }
+    return {first, last};
+}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // What the ink of a sheet says about a candidate grid in one direction,
@@ -91,3 +92,12 @@ RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across, int64_
 // at least two and at most 256 cells, no smaller than `minPitch`; with
 // `padded`, the end may be up to 31 blank lines short of `lines`.
 std::vector<int64_t> fillingPitches(int64_t lines, int64_t lastInk, int64_t minPitch, bool padded);
+
+// The first and last lines of the glyphs' ink, from ink counts per line
+// ({0, -1} when none). A mark of a pixel or two at either end, apart from
+// the rest by a blank line, is left out, and so is a title or a line of
+// labels before the glyphs: a fifth of the ink and of the lines at most,
+// set apart by a blank stretch 3 lines wider than any between the glyphs,
+// in 2 runs of ink at most (a title and a line of labels above), or 5 with
+// `columns` (the digits of labels left of the rows).
+std::pair<int64_t, int64_t> glyphSpan(const std::vector<uint64_t>& ink, bool columns);

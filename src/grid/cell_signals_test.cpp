@@ -147,6 +147,55 @@ TEST(CellSignals, ShortRuleLinesOnlyWhenAsked) {
     EXPECT_FALSE(findRuleLines(ink, 5, 6).found);
 }
 
+TEST(CellSignals, GlyphSpan) {
+    // `count` glyph rows of 4 lines (5, 6, 6, 5 pixels), 1 blank line apart.
+    const auto glyphs = [](int count) {
+        std::vector<uint64_t> ink;
+        for (int k = 0; k < count; ++k) {
+            if (k > 0) ink.push_back(0);
+            ink.insert(ink.end(), {5, 6, 6, 5});
+        }
+        return ink;
+    };
+    const auto join = [](std::vector<uint64_t> a, const std::vector<uint64_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<uint64_t> sixBlank(6, 0), fiveBlank(5, 0);
+    struct Case {
+        const char* name;
+        std::vector<uint64_t> ink;
+        bool columns;
+        int64_t first, last;
+    };
+    const std::vector<Case> cases = {
+        {"no ink", {0, 0, 0}, false, 0, -1},
+        {"from the first ink to the last", join({0, 0}, join(glyphs(2), {0})), false, 2, 10},
+        // Lines 0 and 1-2: a pixel, then blank.
+        {"a stray mark before", join({1, 0, 0}, glyphs(2)), false, 3, 11},
+        {"a stray mark after", join(glyphs(2), {0, 0, 2}), false, 0, 8},
+        {"three pixels are ink", join({3, 0, 0}, glyphs(2)), false, 0, 11},
+        // A title of 2 lines, 6 blank ones, then 8 glyph rows (39 lines).
+        {"a title above", join({3, 3}, join(sixBlank, glyphs(8))), false, 8, 46},
+        // Title, 6 blank, labels, 5 blank, then 16 glyph rows (79 lines).
+        {"a title and labels above", join({3, 3}, join(sixBlank, join({3, 3}, join(fiveBlank, glyphs(16))))), false,
+         15, 93},
+        // Three runs of ink are no title and labels above the rows, but may
+        // be the digits of labels left of them.
+        {"three runs above", join({3, 3, 0, 3, 0, 3}, join(sixBlank, glyphs(16))), false, 0, 90},
+        {"three runs left", join({3, 3, 0, 3, 0, 3}, join(sixBlank, glyphs(16))), true, 12, 90},
+        // Set apart, but as long as a fifth of what follows: glyph rows.
+        {"too long to be a title", join({3, 3}, join(sixBlank, glyphs(6))), false, 0, 36},
+        // Set apart, but with as much ink as the rest: glyph rows.
+        {"too heavy to be a title", join({40, 40}, join(sixBlank, glyphs(8))), false, 0, 46},
+    };
+    for (const Case& c : cases) {
+        const auto [first, last] = glyphSpan(c.ink, c.columns);
+        EXPECT_EQ(first, c.first) << c.name;
+        EXPECT_EQ(last, c.last) << c.name;
+    }
+}
+
 TEST(CellSignals, FillingPitches) {
     // 12 lines, ink to the end: the divisors of 12 from 3.
     EXPECT_EQ(fillingPitches(12, 11, 3, false), (std::vector<int64_t>{3, 4, 6, 12}));

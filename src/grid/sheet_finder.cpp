@@ -204,27 +204,6 @@ int64_t firstInkOf(const std::vector<uint64_t>& ink) {
     return first;
 }
 
-// The first and last lines of the glyphs' ink: a mark of a pixel or two
-// at either end, apart from the rest by a blank line, is left out of it.
-std::pair<int64_t, int64_t> glyphSpan(const std::vector<uint64_t>& ink) {
-    int64_t first = firstInkOf(ink), last = lastInkOf(ink);
-    if (last < 0) return {0, last};
-    if (last - first < 8) return {first, last};
-    // The line after a light run of ink at `from`, going by `step`; `from`
-    // itself when the run is no stray mark.
-    const auto pastMark = [&](int64_t from, int64_t step) {
-        uint64_t sum = 0;
-        int64_t i = from;
-        for (; i >= first && i <= last && ink[static_cast<size_t>(i)] > 0; i += step) sum += ink[static_cast<size_t>(i)];
-        return sum <= 2 ? i : from;
-    };
-    first = pastMark(first, 1);
-    last = pastMark(last, -1);
-    while (first < last && ink[static_cast<size_t>(first)] == 0) ++first;
-    while (last > first && ink[static_cast<size_t>(last)] == 0) --last;
-    return {first, last};
-}
-
 // Windows that leave out a twentieth of the ink, or few cells, may only fit
 // a few lines that a dense sheet leaves blank by chance.
 // True when the windows leave out more than `share` of the ink.
@@ -319,12 +298,12 @@ int64_t denseCount(int64_t lines, int64_t lastInk, bool padded, int64_t pitch, c
 // 16 or 32 rows; glyphs that fill some other count are likelier cut wrong.
 std::vector<CellRun> denseCells(int64_t lines, const std::vector<uint64_t>& ink, bool padded, bool framed,
                                 bool columns, const AxisGiven& given) {
-    const auto [first, last] = glyphSpan(ink);
+    const auto [first, last] = glyphSpan(ink, columns);
     constexpr int64_t kMargin = 5;
     std::vector<std::pair<int64_t, int64_t>> frames{{0, lines}};
     if (framed && given.pitch <= 0)
-        for (int64_t from = 0; from <= std::min(first, kMargin); ++from)
-            for (int64_t to = lines; to >= std::max(last + 1, lines - (padded ? 0 : kMargin)); --to)
+        for (int64_t from = std::max<int64_t>(first - kMargin, 0); from <= first; ++from)
+            for (int64_t to = padded ? lines : std::min(lines, last + 1 + kMargin); to > last; --to)
                 if (from > 0 || to < lines) frames.push_back({from, to});
     const auto tileset = [columns](int64_t count) {
         return count == 16 || count == 32 || (!columns && count == 8);
@@ -360,8 +339,8 @@ AxisGrid denseGrid(const CellRun& cells, const SeparatorContrast& separator, con
 // shift keeps all the ink inside and its separating line stands out
 // about as much (the margin counts as the blank line of one cell).
 bool phaseOpen(const BandProfile& profile, const CellRun& cells, const std::vector<uint64_t>& ink, int64_t lines,
-               const SeparatorContrast& separator) {
-    const auto [first, last] = glyphSpan(ink);
+               const SeparatorContrast& separator, bool columns) {
+    const auto [first, last] = glyphSpan(ink, columns);
     const double slack = std::max(0.05, 1.5 / static_cast<double>(std::max<int64_t>(cells.count, 1)));
     for (int64_t shift : {-1, 1}) {
         const CellRun moved{cells.start + shift, cells.pitch, cells.count};
@@ -440,6 +419,10 @@ bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGive
             // as tall; other pairs cut the glyphs or take several as one.
             const int64_t w = columnCells[i].pitch, h = rowCells[j].pitch;
             if (columnsWeak && rowsWeak && !sized && (4 * h < 3 * w || h > 3 * w)) continue;
+            // Beside spaced cells the other way, the same as a dense result
+            // would be refused for after (tall glyphs that touch, sliced).
+            if (!sized && rowsWeak && !columnsWeak && !columns.wholeCells && 4 * h < 3 * w) continue;
+            if (!sized && columnsWeak && !rowsWeak && !rows.wholeCells && w > 2 * h) continue;
             const double c = columnSeparator[at].contrast, r = rowSeparator[at].contrast;
             const bool columnOk = !columnsWeak || (c >= kLeast && c >= kNear * bestColumn && c >= kFar * topColumn);
             const bool rowOk = !rowsWeak || (r >= kLeast && r >= kNear * bestRow && r >= kFar * topRow);
@@ -447,12 +430,12 @@ bool findDense(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGive
             if (columnsWeak) {
                 columns = denseGrid(columnCells[i], columnSeparator[at], columnGiven);
                 if (phaseOpen(columnsByCell(sheet, rowCells[j]), columnCells[i], columnInk, width,
-                              columnSeparator[at]))
+                              columnSeparator[at], true))
                     refusePhase(columns, "x");
             }
             if (rowsWeak) {
                 rows = denseGrid(rowCells[j], rowSeparator[at], rowGiven);
-                if (phaseOpen(rowsByCell(sheet, columnCells[i]), rowCells[j], rowInk, height, rowSeparator[at]))
+                if (phaseOpen(rowsByCell(sheet, columnCells[i]), rowCells[j], rowInk, height, rowSeparator[at], false))
                     refusePhase(rows, "y");
             }
             return true;
@@ -769,14 +752,14 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         // A mark of a pixel or two in the border around dense cells would
         // hide where they begin: they are searched without it, and the
         // report shows it as ink left out.
-        const auto [left, right] = glyphSpan(ci);
+        const auto [left, right] = glyphSpan(ci, true);
         if (left != firstInkOf(ci) || right != lastInkOf(ci)) {
             strayFree = *searched;
             clearOutside(strayFree, 0, strayFree.height - 1, left, right);
             searched = &strayFree;
             ri = rowInk(strayFree);
         }
-        const auto [top, bottom] = glyphSpan(ri);
+        const auto [top, bottom] = glyphSpan(ri, false);
         if (top != firstInkOf(ri) || bottom != lastInkOf(ri)) {
             if (searched != &strayFree) strayFree = *searched;
             clearOutside(strayFree, top, bottom, left, right);
@@ -814,15 +797,30 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         // columns of them, whose margins the fold finds.
         const bool framed = (rowsWeak || doubtful(rows, rowGiven, ri)) &&
                             (columnsWeak || doubtful(columns, columnGiven, ci));
-        // Glyphs that reach across every column, in eight rows or more
-        // spaced apart, are a tileset too: its columns may have a border.
-        const bool rowsFramed = framed, columnsFramed = framed || (columnsWeak && rows.found && rows.inkCells >= 8);
+        const bool columnsDoubtful = columnsWeak || doubtful(columns, columnGiven, ci);
+        const bool rowsDoubtful = rowsWeak || doubtful(rows, rowGiven, ri);
+        // Glyphs spaced apart one way in eight cells or more are a tileset
+        // too: the other way's cells may have a border (or labels) before them.
+        const bool rowsFramed = framed || (rowsDoubtful && columns.found && columns.inkCells >= 8);
+        const bool columnsFramed = framed || (columnsDoubtful && rows.found && rows.inkCells >= 8);
         AxisGrid denseRows = rows, denseColumns = columns;
         const bool joint = findDense(*searched, rowGiven, columnGiven, width, ri, ci, true, true, rowsFramed, columnsFramed,
                                      denseRows, denseColumns);
-        bool rowsDense = rowsWeak || (joint && doubtful(rows, rowGiven, ri) && better(denseRows, rows, rowGiven, ri));
+        // Whole cells one way beside eight cells or more set apart by blank
+        // lines the other, found one way.
+        bool oneWay = false;
+        if (!joint && (rowsDoubtful ? rowsFramed && !columnsDoubtful : columnsFramed)) {
+            denseRows = rows, denseColumns = columns;
+            oneWay = findDense(*searched, rowGiven, columnGiven, width, ri, ci, rowsDoubtful, columnsDoubtful,
+                               rowsFramed, columnsFramed, denseRows, denseColumns);
+            // Only as many as a tileset has: other counts are likelier
+            // spaced glyphs cut wrong.
+            const int64_t count = rowsDoubtful ? denseRows.count : denseColumns.count;
+            oneWay = oneWay && (count == 16 || count == 32 || (rowsDoubtful && count == 8));
+        }
+        bool rowsDense = rowsWeak || ((joint || oneWay) && doubtful(rows, rowGiven, ri) && better(denseRows, rows, rowGiven, ri));
         bool columnsDense =
-            columnsWeak || (joint && doubtful(columns, columnGiven, ci) && better(denseColumns, columns, columnGiven, ci));
+            columnsWeak || ((joint || oneWay) && doubtful(columns, columnGiven, ci) && better(denseColumns, columns, columnGiven, ci));
         // One direction made of whole cells may show the other's single
         // long cell to be glyphs that touch.
         if (joint && rowsDense && !columnsDense) columnsDense = weak(columns, columnGiven, denseRows);

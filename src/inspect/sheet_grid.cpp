@@ -154,7 +154,8 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const Shee
                                       "pitches (-rX, -rY)";
     }
     if (a.rows.settled.phaseHidden || a.columns.settled.phaseHidden) {
-        const std::string cut = "cut the border off the sheet, so that the cells fill it to its edges";
+        const std::string cut =
+            "cut the border off the sheet, with any title or labels in it, so that the cells fill it to its edges";
         const bool onlyBorder = (a.rows.settled.found || a.rows.settled.phaseHidden) &&
                                 (a.columns.settled.found || a.columns.settled.phaseHidden);
         a.advice = onlyBorder ? cut : a.advice + ", and " + cut;

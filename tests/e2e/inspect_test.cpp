@@ -247,7 +247,9 @@ TEST(Inspect, BorderThatHidesWhereDenseCellsBeginIsRefused) {
                          "blank line lies; rows: "),
               std::string::npos)
         << r.out;
-    EXPECT_EQ(lastLine(r.out), "To convert it, cut the border off the sheet, so that the cells fill it to its edges.")
+    EXPECT_EQ(lastLine(r.out),
+              "To convert it, cut the border off the sheet, with any title or labels in it, so that the cells "
+              "fill it to its edges.")
         << r.out;
 
     l.left = l.top = l.right = l.bottom = 0;
@@ -256,6 +258,32 @@ TEST(Inspect, BorderThatHidesWhereDenseCellsBeginIsRefused) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
     EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "");
+}
+
+// A chart whose glyph rows touch: the title and the column labels above
+// are no glyphs, and below them nothing shows whether each glyph's blank
+// rows lie at the top of its cell or at the bottom. Refused, as a border
+// is, rather than cut a line off.
+TEST(Inspect, ChartWhoseGlyphRowsTouchIsRefusedNotCutWrong) {
+    psf::Font font;
+    const std::string path = std::string(kFonts) + "Lat2-Fixed13.psf.gz";
+    if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
+    psf::Layout l;
+    l.columns = 16;
+    l.left = 3, l.top = 1, l.right = 5, l.bottom = 0;
+    l.gapX = 2, l.gapY = 0;
+    l.title = l.rowLabels = l.columnLabels = true;
+    TempDir dir;
+    writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
+    const RunResult r = inspect({"sheet.bmp"}, dir.path());
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("No grid found: rows: whole cells fill the sheet inside a margin, and the cells may begin at y "),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(lastLine(r.out),
+              "To convert it, cut the border off the sheet, with any title or labels in it, so that the cells "
+              "fill it to its edges.")
+        << r.out;
 }
 
 // Two glyph rows of bars that sit alike in half their cells at pitches 5,
