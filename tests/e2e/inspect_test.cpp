@@ -224,66 +224,57 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
     }
 }
 
-// A border around a dense tileset whose glyphs all keep their right column
-// and bottom row blank: cells from the border's edge, with the blank line
-// first, fit the sheet exactly as well as cells a line in, so the finder
-// must not pick one. It says why and what to do, and once the border is
-// cut off, the same glyphs convert whole.
-TEST(Inspect, BorderThatHidesWhereDenseCellsBeginIsRefused) {
-    psf::Font font;
-    const std::string path = std::string(kFonts) + "Lat15-Terminus16.psf.gz";
-    if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
-    psf::Layout l;
-    l.columns = 16;
-    l.left = 1, l.top = 1, l.right = 2, l.bottom = 1;
-    l.gapX = 0, l.gapY = 0;
-    l.pad32 = false;
-    TempDir dir;
-    writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
-    RunResult r = inspect({"sheet.bmp"}, dir.path());
-    EXPECT_EQ(r.status, 1) << r.out;
-    EXPECT_NE(r.out.find("No grid found: columns: whole cells fill the sheet inside a margin, and the cells may "
-                         "begin at x 0 or a line beside it: the margin hides on which side of each cell its "
-                         "blank line lies; rows: "),
-              std::string::npos)
-        << r.out;
-    EXPECT_EQ(lastLine(r.out),
-              "To convert it, cut the border off the sheet, with any title or labels in it, so that the cells "
-              "fill it to its edges.")
-        << r.out;
+// Where nothing shows on which side of each dense cell its blank line
+// lies, the finder must not pick one: it says why and what to do.
+//  - A border around a tileset whose glyphs all keep their right column
+//    and bottom row blank: cells from the border's edge, with the blank
+//    line first, fit as well as cells a line in. Once the border is cut
+//    off, the same glyphs convert whole.
+//  - A chart whose glyph rows touch: below the title and the column labels
+//    nothing shows whether each glyph's blank rows lie at the top of its
+//    cell or at the bottom.
+TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
+    struct Case {
+        const char* font;
+        int left, top, right, bottom, gapX;
+        bool chart;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"Lat15-Terminus16", 1, 1, 2, 1, 0, false,
+         "No grid found: columns: whole cells fill the sheet inside a margin, and the cells may begin at x 0 or a "
+         "line beside it: the margin hides on which side of each cell its blank line lies; rows: "},
+        {"Lat2-Fixed13", 3, 1, 5, 0, 2, true,
+         "No grid found: rows: whole cells fill the sheet inside a margin, and the cells may begin at y "},
+    };
+    for (const Case& c : cases) {
+        psf::Font font;
+        const std::string path = std::string(kFonts) + c.font + ".psf.gz";
+        if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
+        psf::Layout l;
+        l.columns = 16;
+        l.left = c.left, l.top = c.top, l.right = c.right, l.bottom = c.bottom;
+        l.gapX = c.gapX, l.gapY = 0;
+        l.pad32 = c.chart;
+        l.title = l.rowLabels = l.columnLabels = c.chart;
+        TempDir dir;
+        writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
+        RunResult r = inspect({"sheet.bmp"}, dir.path());
+        EXPECT_EQ(r.status, 1) << c.font << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.failure), std::string::npos) << c.font << "\n" << r.out;
+        EXPECT_EQ(lastLine(r.out),
+                  "To convert it, cut the border off the sheet, with any title or labels in it, so that the cells "
+                  "fill it to its edges.")
+            << c.font << "\n" << r.out;
+        if (c.chart) continue;
 
-    l.left = l.top = l.right = l.bottom = 0;
-    writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
-    r = inspect({"sheet.bmp"}, dir.path());
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
-    EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "");
-}
-
-// A chart whose glyph rows touch: the title and the column labels above
-// are no glyphs, and below them nothing shows whether each glyph's blank
-// rows lie at the top of its cell or at the bottom. Refused, as a border
-// is, rather than cut a line off.
-TEST(Inspect, ChartWhoseGlyphRowsTouchIsRefusedNotCutWrong) {
-    psf::Font font;
-    const std::string path = std::string(kFonts) + "Lat2-Fixed13.psf.gz";
-    if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
-    psf::Layout l;
-    l.columns = 16;
-    l.left = 3, l.top = 1, l.right = 5, l.bottom = 0;
-    l.gapX = 2, l.gapY = 0;
-    l.title = l.rowLabels = l.columnLabels = true;
-    TempDir dir;
-    writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
-    const RunResult r = inspect({"sheet.bmp"}, dir.path());
-    EXPECT_EQ(r.status, 1) << r.out;
-    EXPECT_NE(r.out.find("No grid found: rows: whole cells fill the sheet inside a margin, and the cells may begin at y "),
-              std::string::npos)
-        << r.out;
-    EXPECT_EQ(lastLine(r.out),
-              "To convert it, cut the border off the sheet, with any title or labels in it, so that the cells "
-              "fill it to its edges.")
-        << r.out;
+        l.left = l.top = l.right = l.bottom = 0;
+        writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
+        r = inspect({"sheet.bmp"}, dir.path());
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
+        EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "");
+    }
 }
 
 // Two glyph rows of bars that sit alike in half their cells at pitches 5,
