@@ -815,8 +815,11 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
                                rowsFramed, columnsFramed, denseRows, denseColumns);
             // Only as many as a tileset has: other counts are likelier
             // spaced glyphs cut wrong.
-            const int64_t count = rowsDoubtful ? denseRows.count : denseColumns.count;
-            oneWay = oneWay && (count == 16 || count == 32 || (rowsDoubtful && count == 8));
+            const AxisGrid& dense = rowsDoubtful ? denseRows : denseColumns;
+            oneWay = oneWay && (dense.count == 16 || dense.count == 32 || (rowsDoubtful && dense.count == 8));
+            // Cells of the fold's own pitch whose side the margin hides:
+            // the fold's blank lines show it.
+            if (dense.phaseHidden && dense.pitch == (rowsDoubtful ? rows : columns).pitch) oneWay = false;
         }
         bool rowsDense = rowsWeak || ((joint || oneWay) && doubtful(rows, rowGiven, ri) && better(denseRows, rows, rowGiven, ri));
         bool columnsDense =

@@ -171,6 +171,12 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
          0, SIZE_MAX, 0, 3,
          {"    a title above the grid: ", "    labels above the columns: ",
           "    labels left of the glyph rows: "}},
+        // Marks above and below the glyphs reach past the windows here and
+        // there: the blank columns between the cells still place them,
+        // after the margin of 4 and labels of two digits and a space.
+        {"chart, a font of combining marks", "Thai-Fixed13",
+         with(layout(16, 4, 4, 2, 2, 2, 3), [](psf::Layout& l) { l.title = l.rowLabels = true; }), 0, SIZE_MAX, 0, 3,
+         {"Columns: 16 of 8 pixel columns at a pitch of 10, the first from 28"}},
         {"scaled 3 times", "Lat2-VGA8", with(layout(16, 2, 2, 2, 2, 1, 1), [](psf::Layout& l) { l.scale = 3; }),
          0, SIZE_MAX, 0, 0, {"every pixel is drawn as a 3 x 3 block", "-sample 33.333%"}},
         {"scan lines", "Lat2-VGA8", with(layout(16, 2, 2, 2, 2, 1, 1), [](psf::Layout& l) { l.scanLines = true; }),
