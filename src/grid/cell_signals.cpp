@@ -195,7 +195,7 @@ std::vector<int64_t> fillingPitches(int64_t lines, int64_t lastInk, int64_t minP
     return pitches;
 }
 
-std::pair<int64_t, int64_t> glyphSpan(const std::vector<uint64_t>& ink, bool columns) {
+std::pair<int64_t, int64_t> glyphSpan(const std::vector<uint64_t>& ink, bool columns, bool labels) {
     int64_t first = 0, last = static_cast<int64_t>(ink.size()) - 1;
     while (last >= 0 && ink[static_cast<size_t>(last)] == 0) --last;
     if (last < 0) return {0, last};
@@ -213,6 +213,7 @@ std::pair<int64_t, int64_t> glyphSpan(const std::vector<uint64_t>& ink, bool col
     last = pastMark(last, -1);
     while (first < last && ink[static_cast<size_t>(first)] == 0) ++first;
     while (last > first && ink[static_cast<size_t>(last)] == 0) --last;
+    if (!labels) return {first, last};
     // Blank stretches inside the span, with the ink before each; the last
     // that is 3 lines wider than any after it ends the title and labels.
     struct Stretch {
@@ -233,8 +234,9 @@ std::pair<int64_t, int64_t> glyphSpan(const std::vector<uint64_t>& ink, bool col
     int64_t widestAfter = 0;
     for (size_t k = stretches.size(); k-- > 0;) {
         const Stretch& a = stretches[k];
-        if (a.width >= widestAfter + 3 && 5 * a.before <= total && last - a.end + 1 >= 4 * (a.end - first) &&
-            a.runsBefore <= (columns ? 5u : 2u))
+        const int64_t linesBefore = a.end - a.width - first;
+        if (a.width >= widestAfter + 3 && 5 * a.before <= total && linesBefore >= 3 &&
+            last - a.end + 1 >= 4 * (a.end - first) && a.runsBefore <= (columns ? 5u : 2u))
             return {a.end, last};
         widestAfter = std::max(widestAfter, stretches[k].width);
     }

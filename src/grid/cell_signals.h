@@ -95,9 +95,10 @@ std::vector<int64_t> fillingPitches(int64_t lines, int64_t lastInk, int64_t minP
 
 // The first and last lines of the glyphs' ink, from ink counts per line
 // ({0, -1} when none). A mark of a pixel or two at either end, apart from
-// the rest by a blank line, is left out, and so is a title or a line of
-// labels before the glyphs: a fifth of the ink and of the lines at most,
-// set apart by a blank stretch 3 lines wider than any between the glyphs,
-// in 2 runs of ink at most (a title and a line of labels above), or 5 with
-// `columns` (the digits of labels left of the rows).
-std::pair<int64_t, int64_t> glyphSpan(const std::vector<uint64_t>& ink, bool columns);
+// the rest by a blank line, is left out, and with `labels` so is a title
+// or a line of labels before the glyphs: 3 lines at least, a fifth of the
+// ink and of the lines at most, set apart by a blank stretch 3 lines wider
+// than any between the glyphs, in 2 runs of ink at most (a title and a
+// line of labels above), or 5 with `columns` (the digits of labels left of
+// the rows).
+std::pair<int64_t, int64_t> glyphSpan(const std::vector<uint64_t>& ink, bool columns, bool labels = true);

@@ -175,25 +175,31 @@ TEST(CellSignals, GlyphSpan) {
         {"a stray mark before", join({1, 0, 0}, glyphs(2)), false, 3, 11},
         {"a stray mark after", join(glyphs(2), {0, 0, 2}), false, 0, 8},
         {"three pixels are ink", join({3, 0, 0}, glyphs(2)), false, 0, 11},
-        // A title of 2 lines, 6 blank ones, then 8 glyph rows (39 lines).
-        {"a title above", join({3, 3}, join(sixBlank, glyphs(8))), false, 8, 46},
+        // A title of 3 lines, 6 blank ones, then 8 glyph rows (39 lines).
+        {"a title above", join({3, 3, 3}, join(sixBlank, glyphs(8))), false, 9, 47},
         // Title, 6 blank, labels, 5 blank, then 16 glyph rows (79 lines).
-        {"a title and labels above", join({3, 3}, join(sixBlank, join({3, 3}, join(fiveBlank, glyphs(16))))), false,
-         15, 93},
+        {"a title and labels above", join({3, 3, 3}, join(sixBlank, join({3, 3, 3}, join(fiveBlank, glyphs(16))))),
+         false, 17, 95},
         // Three runs of ink are no title and labels above the rows, but may
         // be the digits of labels left of them.
         {"three runs above", join({3, 3, 0, 3, 0, 3}, join(sixBlank, glyphs(16))), false, 0, 90},
         {"three runs left", join({3, 3, 0, 3, 0, 3}, join(sixBlank, glyphs(16))), true, 12, 90},
+        // A line of a glyph row whose other lines are blank is no title.
+        {"one line before", join({32}, join(sixBlank, glyphs(8))), false, 0, 45},
         // Set apart, but as long as a fifth of what follows: glyph rows.
-        {"too long to be a title", join({3, 3}, join(sixBlank, glyphs(6))), false, 0, 36},
+        {"too long to be a title", join({3, 3, 3}, join(sixBlank, glyphs(6))), false, 0, 37},
         // Set apart, but with as much ink as the rest: glyph rows.
-        {"too heavy to be a title", join({40, 40}, join(sixBlank, glyphs(8))), false, 0, 46},
+        {"too heavy to be a title", join({40, 40, 40}, join(sixBlank, glyphs(8))), false, 0, 47},
     };
     for (const Case& c : cases) {
         const auto [first, last] = glyphSpan(c.ink, c.columns);
         EXPECT_EQ(first, c.first) << c.name;
         EXPECT_EQ(last, c.last) << c.name;
     }
+    // Marks only, when asked: the title stays.
+    const auto [first, last] = glyphSpan(join({1, 0, 0}, join({3, 3}, join(sixBlank, glyphs(8)))), false, false);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(last, 49);
 }
 
 TEST(CellSignals, FillingPitches) {

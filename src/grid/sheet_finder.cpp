@@ -752,14 +752,14 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         // A mark of a pixel or two in the border around dense cells would
         // hide where they begin: they are searched without it, and the
         // report shows it as ink left out.
-        const auto [left, right] = glyphSpan(ci, true);
+        const auto [left, right] = glyphSpan(ci, true, false);
         if (left != firstInkOf(ci) || right != lastInkOf(ci)) {
             strayFree = *searched;
             clearOutside(strayFree, 0, strayFree.height - 1, left, right);
             searched = &strayFree;
             ri = rowInk(strayFree);
         }
-        const auto [top, bottom] = glyphSpan(ri, false);
+        const auto [top, bottom] = glyphSpan(ri, false, false);
         if (top != firstInkOf(ri) || bottom != lastInkOf(ri)) {
             if (searched != &strayFree) strayFree = *searched;
             clearOutside(strayFree, top, bottom, left, right);
@@ -782,6 +782,9 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         const auto better = [&](const AxisGrid& dense, const AxisGrid& folded, const AxisGiven& given,
                                 const std::vector<uint64_t>& ink) {
             if (setApart(folded, dense, ink)) return false;
+            // Cells of the fold's own pitch whose side a margin hides: the
+            // fold's blank lines show it.
+            if (dense.phaseHidden && folded.found && dense.pitch == folded.pitch) return false;
             return given.pitch <= 0 && everyLineInked(dense, ink) &&
                    (leavesInk(folded, given, ink, 0.25) ||
                     (dense.pitch == folded.pitch && (leavesInkBetween(folded, ink) || cutsInk(folded, ink))) ||
@@ -817,9 +820,6 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
             // spaced glyphs cut wrong.
             const AxisGrid& dense = rowsDoubtful ? denseRows : denseColumns;
             oneWay = oneWay && (dense.count == 16 || dense.count == 32 || (rowsDoubtful && dense.count == 8));
-            // Cells of the fold's own pitch whose side the margin hides:
-            // the fold's blank lines show it.
-            if (dense.phaseHidden && dense.pitch == (rowsDoubtful ? rows : columns).pitch) oneWay = false;
         }
         bool rowsDense = rowsWeak || ((joint || oneWay) && doubtful(rows, rowGiven, ri) && better(denseRows, rows, rowGiven, ri));
         bool columnsDense =

@@ -104,6 +104,9 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         // blank: whole cells, not rows that leave those out.
         {"dense 32 a row, last rows touching", "Greek-TerminusBoldVGA16", layout(32, 0, 0, 0, 0, 0, 0), 0,
          SIZE_MAX, 0, 0, {"Rows: 8 of 16 pixel rows at a pitch of 16, the first from 0"}},
+        // The first glyph row's top line alone, then blank lines: no title.
+        {"dense 32 a row, a lone line on top", "Vietnamese-TerminusBold32x16", layout(32, 0, 0, 0, 0, 0, 0), 0,
+         SIZE_MAX, 0, 0, {"Rows: 16 of 32 pixel rows at a pitch of 32, the first from 0"}},
         // Blank lines by chance every other glyph row, a line short of it.
         {"dense 16 a row, tall", "Hebrew-Terminus28x14", layout(16, 0, 0, 0, 0, 0, 0), 0, SIZE_MAX, 0, 0,
          {"Rows: 16 of 28 pixel rows at a pitch of 28, the first from 0"}},
@@ -174,6 +177,11 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         // Marks above and below the glyphs reach past the windows here and
         // there: the blank columns between the cells still place them,
         // after the margin of 4 and labels of two digits and a space.
+        // One blank column between the cells: whole cells of 9 would fit
+        // a line to the left as well, but the blank columns place them.
+        {"chart, one blank column between the cells", "Lat38-VGA8",
+         with(layout(16, 0, 1, 3, 0, 1, 3), [](psf::Layout& l) { l.title = l.rowLabels = true; }), 0, SIZE_MAX, 0, 3,
+         {"Columns: 16 of 8 pixel columns at a pitch of 9, the first from 24"}},
         {"chart, a font of combining marks", "Thai-Fixed13",
          with(layout(16, 4, 4, 2, 2, 2, 3), [](psf::Layout& l) { l.title = l.rowLabels = true; }), 0, SIZE_MAX, 0, 3,
          {"Columns: 16 of 8 pixel columns at a pitch of 10, the first from 28"}},
