@@ -60,7 +60,7 @@ std::vector<bool> blankOf(const std::vector<uint64_t>& ink) {
 // left to the report as a stray mark: it must not decide the grid.
 void dropStrays(std::vector<bool>& blank, const std::vector<uint64_t>& ink) {
     const std::vector<InkRun> runs = findInkRuns(blank);
-    if (runs.size() < 2) return;
+    if (runs.size() < 3) return;
     std::vector<uint64_t> sums;
     uint64_t total = 0;
     for (const InkRun& run : runs) {
@@ -74,8 +74,8 @@ void dropStrays(std::vector<bool>& blank, const std::vector<uint64_t>& ink) {
         for (int64_t i = runs[r].first; i <= runs[r].last; ++i) blank[static_cast<size_t>(i)] = true;
     };
     size_t front = 0, back = runs.size() - 1;
-    for (int k = 0; k < 2 && back - front >= 1 && sums[front] <= light; ++k) clear(front++);
-    for (int k = 0; k < 2 && back - front >= 1 && sums[back] <= light; ++k) clear(back--);
+    for (int k = 0; k < 2 && back - front >= 2 && sums[front] <= light; ++k) clear(front++);
+    for (int k = 0; k < 2 && back - front >= 2 && sums[back] <= light; ++k) clear(back--);
 }
 
 // Labels left of the glyph rows, or above the columns, fold in as cells of

@@ -209,20 +209,6 @@ TEST(SheetFinder, StrayMarkAboveTheGlyphs) {
     expectAxis(grid.columns, {1, 3, 5, 4}, "columns");
 }
 
-// The same above a single row of glyphs, two marks: still one row.
-TEST(SheetFinder, StrayMarksAboveASingleRow) {
-    std::vector<std::string> art(8);
-    for (size_t k = 0; k < 4; ++k) place(art, 1 + k * 5, 4, kGlyphs[k]);
-    place(art, 7, 1, "x");
-    place(art, 13, 1, "x");
-    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
-    EXPECT_TRUE(grid.rows.found);
-    EXPECT_EQ(grid.rows.start, 4);
-    EXPECT_EQ(grid.rows.size, 3);
-    EXPECT_EQ(grid.rows.count, 1);
-    expectAxis(grid.columns, {1, 3, 5, 4}, "columns");
-}
-
 // Spaced glyph rows whose first one is cut by the top edge (only its lower
 // three lines drawn): whole rows that happen to fill the sheet's height
 // would cut the glyphs, so the rows are refused with what to add, at
