@@ -780,11 +780,15 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
             return true;
         };
         const auto better = [&](const AxisGrid& dense, const AxisGrid& folded, const AxisGiven& given,
-                                const std::vector<uint64_t>& ink) {
+                                const std::vector<uint64_t>& ink, const std::vector<uint64_t>& inWindows) {
             if (setApart(folded, dense, ink)) return false;
-            // Cells of the fold's own pitch whose side a margin hides: the
-            // fold's blank lines show it.
-            if (dense.phaseHidden && folded.found && dense.pitch == folded.pitch) return false;
+            // As many cells of the fold's own pitch, whose side a margin
+            // hides: the fold's blank lines show it, if within the other
+            // direction's windows (without a title or labels) no ink lies
+            // between its own.
+            if (dense.phaseHidden && folded.found && dense.pitch == folded.pitch && dense.count == folded.count &&
+                !leavesInkBetween(folded, inWindows))
+                return false;
             return given.pitch <= 0 && everyLineInked(dense, ink) &&
                    (leavesInk(folded, given, ink, 0.25) ||
                     (dense.pitch == folded.pitch && (leavesInkBetween(folded, ink) || cutsInk(folded, ink))) ||
@@ -821,9 +825,13 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
             const AxisGrid& dense = rowsDoubtful ? denseRows : denseColumns;
             oneWay = oneWay && (dense.count == 16 || dense.count == 32 || (rowsDoubtful && dense.count == 8));
         }
-        bool rowsDense = rowsWeak || ((joint || oneWay) && doubtful(rows, rowGiven, ri) && better(denseRows, rows, rowGiven, ri));
-        bool columnsDense =
-            columnsWeak || ((joint || oneWay) && doubtful(columns, columnGiven, ci) && better(denseColumns, columns, columnGiven, ci));
+        bool rowsDense = rowsWeak || ((joint || oneWay) && doubtful(rows, rowGiven, ri) &&
+                                      better(denseRows, rows, rowGiven, ri,
+                                             search.rowTotals(columns.found ? &columns : nullptr)));
+        bool columnsDense = columnsWeak || ((joint || oneWay) && doubtful(columns, columnGiven, ci) &&
+                                            better(denseColumns, columns, columnGiven, ci,
+                                                   search.columnTotals(rowsDense ? &denseRows
+                                                                       : rows.found ? &rows : nullptr)));
         // One direction made of whole cells may show the other's single
         // long cell to be glyphs that touch.
         if (joint && rowsDense && !columnsDense) columnsDense = weak(columns, columnGiven, denseRows);

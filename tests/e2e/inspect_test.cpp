@@ -247,26 +247,31 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
 //  - A chart whose glyph rows touch: below the title and the column labels
 //    nothing shows whether each glyph's blank rows lie at the top of its
 //    cell or at the bottom.
+//  - A border around 32 columns of glyphs 10 wide, whose blank columns by
+//    chance fold into windows a column narrower: still refused, not cut
+//    with the fold's windows.
 TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
     struct Case {
         const char* font;
-        int left, top, right, bottom, gapX;
+        int columns, left, top, right, bottom, gapX;
         bool chart;
         const char* failure;
     };
     const Case cases[] = {
-        {"Lat15-Terminus16", 1, 1, 2, 1, 0, false,
+        {"Lat15-Terminus16", 16, 1, 1, 2, 1, 0, false,
          "No grid found: columns: whole cells fill the sheet inside a margin, and the cells may begin at x 0 or a "
          "line beside it: the margin hides on which side of each cell its blank line lies; rows: "},
-        {"Lat2-Fixed13", 3, 1, 5, 0, 2, true,
+        {"Lat2-Fixed13", 16, 3, 1, 5, 0, 2, true,
          "No grid found: rows: whole cells fill the sheet inside a margin, and the cells may begin at y "},
+        {"Lat15-TerminusBold18x10", 32, 5, 5, 1, 4, 0, false,
+         "No grid found: columns: whole cells fill the sheet inside a margin, and the cells may begin at x "},
     };
     for (const Case& c : cases) {
         psf::Font font;
         const std::string path = std::string(kFonts) + c.font + ".psf.gz";
         if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
         psf::Layout l;
-        l.columns = 16;
+        l.columns = c.columns;
         l.left = c.left, l.top = c.top, l.right = c.right, l.bottom = c.bottom;
         l.gapX = c.gapX, l.gapY = 0;
         l.pad32 = c.chart;
