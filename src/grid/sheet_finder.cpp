@@ -701,14 +701,11 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         // A row of glyphs under 16 lines tall is searched for rules again,
         // as short as 6 lines: they must then cross both ways, or lie
         // between the cells only as above.
-        const auto again = [](const RuleLines& found, const std::vector<uint64_t>& ink,
-                              const std::vector<uint64_t>& across, const AxisGiven& given) {
+        const auto again = [&](const RuleLines& found, const std::vector<uint64_t>& ink,
+                               const std::vector<uint64_t>& across, const AxisGiven& given) {
             if (found.found) return found;
             const RuleLines rules = findRuleLines(ink, spanOf(across), 6);
-            return (given.pitch <= 0 || given.pitch == rules.pitch) &&
-                           (given.size <= 0 || given.size <= rules.pitch - rules.width)
-                       ? rules
-                       : RuleLines{};
+            return fitsGiven(rules, given) ? rules : RuleLines{};
         };
         const RuleLines shortRows = again(result.ruleRows, allRowInk, allColumnInk, rowGiven);
         const RuleLines shortColumns = again(result.ruleColumns, allColumnInk, allRowInk, columnGiven);
@@ -802,10 +799,9 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         // blank lines fold into no cells, or into doubtful ones, both ways:
         // a tileset with a border. Spaced glyphs one way are a few rows or
         // columns of them, whose margins the fold finds.
-        const bool framed = (rowsWeak || doubtful(rows, rowGiven, ri)) &&
-                            (columnsWeak || doubtful(columns, columnGiven, ci));
         const bool columnsDoubtful = columnsWeak || doubtful(columns, columnGiven, ci);
         const bool rowsDoubtful = rowsWeak || doubtful(rows, rowGiven, ri);
+        const bool framed = rowsDoubtful && columnsDoubtful;
         // Glyphs spaced apart one way in eight cells or more are a tileset
         // too: the other way's cells may have a border (or labels) before them.
         const bool rowsFramed = framed || (rowsDoubtful && columns.found && columns.inkCells >= 8);

@@ -167,21 +167,22 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         // Glyphs under 16 lines tall: the lines are short, still lines.
         {"ten small digits, grid lines between them", "Lat15-VGA8",
          with(layout(10, 2, 1, 3, 1, 0, 1), [](psf::Layout& l) { l.lines = 1; }), 48, 10, 0, 0,
-         {"grid lines of 1 pixel between the cells, left out"}},
+         {"grid lines of 1 pixel between the cells, left out (every 9 pixel columns from 10)"}},
         {"chart", "Lat15-Fixed16",
          with(layout(16, 3, 3, 3, 3, 2, 2),
               [](psf::Layout& l) { l.title = l.rowLabels = l.columnLabels = true; }),
          0, SIZE_MAX, 0, 3,
          {"    a title above the grid: ", "    labels above the columns: ",
           "    labels left of the glyph rows: "}},
-        // Marks above and below the glyphs reach past the windows here and
-        // there: the blank columns between the cells still place them,
-        // after the margin of 4 and labels of two digits and a space.
         // One blank column between the cells: whole cells of 9 would fit
-        // a line to the left as well, but the blank columns place them.
+        // a line to the left as well, but the blank columns place them,
+        // after labels of two digits and a space (3 x 8 columns).
         {"chart, one blank column between the cells", "Lat38-VGA8",
          with(layout(16, 0, 1, 3, 0, 1, 3), [](psf::Layout& l) { l.title = l.rowLabels = true; }), 0, SIZE_MAX, 0, 3,
          {"Columns: 16 of 8 pixel columns at a pitch of 9, the first from 24"}},
+        // Marks above and below the glyphs reach past the windows here and
+        // there: the blank columns between the cells still place them,
+        // after the margin of 4 and labels of two digits and a space.
         {"chart, a font of combining marks", "Thai-Fixed13",
          with(layout(16, 4, 4, 2, 2, 2, 3), [](psf::Layout& l) { l.title = l.rowLabels = true; }), 0, SIZE_MAX, 0, 3,
          {"Columns: 16 of 8 pixel columns at a pitch of 10, the first from 28"}},
