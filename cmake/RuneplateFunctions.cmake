@@ -12,9 +12,12 @@
 # A sheet whose grid comes from runeplate-inspect (FIND_GRID, implied for any
 # image that is not a one-bit BMP) or is fixed by all six grid values in
 # OPTIONS is checked by the inspector first: a sheet without a grid, or one
-# whose ink the windows leave out (unless ALLOW_LOST_INK), fails the build
-# with the inspector's report. A one-bit BMP with neither converts exactly as
-# runeplate converts it on the command line.
+# whose ink the windows leave out, fails the build with the inspector's
+# report. ALLOW_LOST_INK lets only ink set apart from the glyphs go (a title,
+# labels, stray marks outside every cell); glyphs cut by the windows and
+# cells whose only ink is fainter than the threshold always fail. A one-bit
+# BMP with neither converts exactly as runeplate converts it on the command
+# line.
 #
 # The step runs again when the image, the arguments or either program change,
 # and never otherwise. The converter's console output goes to <stem>.log and

@@ -140,16 +140,44 @@ macro(_runeplate_inspect)
   endif()
   _runeplate_report_warnings("${reportText}" warnings)
 
-  if(inspectStatus EQUAL 3 AND ALLOW_LOST_INK)
-    message(WARNING "runeplate-inspect: the grid of ${IMAGE} leaves ink out, which ALLOW_LOST_INK "
-                    "accepts:")
-    _runeplate_show("Warnings of runeplate-inspect on ${IMAGE}:\n${warnings}\n${pictureLine}")
-  elseif(inspectStatus EQUAL 3)
-    _runeplate_show("Warnings of runeplate-inspect on ${IMAGE}:\n${warnings}\n${pictureLine}")
+  # What is lost, as the report's "Lost ink:" line sorts it: the build
+  # decides by these counts and the exit status, never by the wording.
+  set(apartPixels 0)
+  set(glyphPixels 0)
+  set(faintCells 0)
+  set(sorted FALSE)
+  if(reportText MATCHES "\nLost ink: ([0-9]+) pixels set apart, ([0-9]+) pixels of glyphs, ([0-9]+) faint cells\n")
+    set(apartPixels ${CMAKE_MATCH_1})
+    set(glyphPixels ${CMAKE_MATCH_2})
+    set(faintCells ${CMAKE_MATCH_3})
+    set(sorted TRUE)
+  endif()
+  set(shownWarnings "Warnings of runeplate-inspect on ${IMAGE}:\n${warnings}\n${pictureLine}")
+  if(inspectStatus EQUAL 3 AND ALLOW_LOST_INK AND sorted AND glyphPixels EQUAL 0
+     AND faintCells EQUAL 0)
+    message(WARNING "runeplate-inspect: the grid of ${IMAGE} leaves out ink set apart from the "
+                    "glyphs, which ALLOW_LOST_INK accepts:")
+    _runeplate_show("${shownWarnings}")
+  elseif(inspectStatus EQUAL 4 OR (inspectStatus EQUAL 3 AND glyphPixels GREATER 0))
+    _runeplate_show("${shownWarnings}")
     _runeplate_fail(
-      "runeplate-inspect: the grid of ${IMAGE} leaves ink out (above). A title or labels "
-      "beside the glyphs: give ALLOW_LOST_INK. Glyphs cut: correct the grid values in OPTIONS, "
-      "or leave them out to have the grid found. The whole report is in ${report}")
+      "runeplate-inspect: the grid of ${IMAGE} cuts glyphs (above): ${glyphPixels} ink pixels of "
+      "glyphs would be lost, which ALLOW_LOST_INK never accepts. Correct the grid values in "
+      "OPTIONS (a redrawn sheet needs new ones), or leave them out to have the grid found. The "
+      "whole report is in ${report}")
+  elseif(inspectStatus EQUAL 3 AND faintCells GREATER 0)
+    _runeplate_show("${shownWarnings}")
+    _runeplate_fail(
+      "runeplate-inspect: ${faintCells} cells of ${IMAGE} hold only ink fainter than the "
+      "threshold and would be written blank (above), which ALLOW_LOST_INK does not accept. "
+      "Render the sheet without anti-aliasing, or pass a threshold with OPTIONS -th <percent>. "
+      "The whole report is in ${report}")
+  elseif(inspectStatus EQUAL 3)
+    _runeplate_show("${shownWarnings}")
+    _runeplate_fail(
+      "runeplate-inspect: the grid of ${IMAGE} leaves ink out (above). A title, labels or a "
+      "stray mark beside the glyphs: give ALLOW_LOST_INK. Glyphs cut: correct the grid values "
+      "in OPTIONS, or leave them out to have the grid found. The whole report is in ${report}")
   elseif(NOT inspectStatus EQUAL 0)
     string(STRIP "${reportText}" shown)
     _runeplate_show("${shown}")
@@ -160,6 +188,13 @@ macro(_runeplate_inspect)
       "runeplate-inspect refused ${IMAGE} (exit status ${inspectStatus}) for the reason above; "
       "where it names values to give, pass them with OPTIONS <key> <value>... The report is in "
       "${report}")
+  endif()
+
+  # Whether the converter's "possibly incomplete conversion" is expected, and
+  # whether a glyph is really cut short then.
+  set(incompleteExpected "")
+  if(reportText MATCHES "\nConverter warning: possibly incomplete conversion, ([a-z ]+)\n")
+    set(incompleteExpected "${CMAKE_MATCH_1}")
   endif()
 
   # The command is the report's last line.

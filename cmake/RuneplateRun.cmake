@@ -1,7 +1,8 @@
 # Runs the font step of runeplate_add_font(): cmake -P with
 #   RUNEPLATE    the converter
 #   INSPECT      runeplate-inspect, when the sheet is checked
-#   ALLOW_LOST_INK  1 to build a sheet whose windows leave ink out
+#   ALLOW_LOST_INK  1 to build a sheet whose windows leave out ink set apart
+#                from the glyphs (a title, labels, stray marks)
 #   IMAGE        the image, relative to SOURCE_DIR (the project's source folder)
 #   HEADER       the header to generate; <stem>.c, <stem>_C.c, .log and
 #                .report stand beside it
@@ -48,6 +49,7 @@ endfunction()
 
 set(sheet "${IMAGE}")
 set(sheetDir "${SOURCE_DIR}")
+set(incompleteExpected "")
 set(convertOptions ${OPTIONS})
 if(INSPECT)
   _runeplate_inspect()
@@ -84,9 +86,20 @@ if(NOT status EQUAL 0 OR NOT produced)
   _runeplate_fail("runeplate failed on ${IMAGE} (exit status ${status}); "
                   "its whole output is in ${log}")
 endif()
+# The converter warns "possibly incomplete conversion" also when it only
+# counts its glyph rows from ink above them (a title) and the sheet goes on
+# past the last: the inspector, which planned the windows, says which.
 if(converterOutput MATCHES "(^|\n)possibly incomplete conversion\n")
-  message(WARNING "runeplate: possibly incomplete conversion of ${IMAGE}: the grid's last glyph "
-                  "row was cut short or the sheet holds rows past the row count (${log})")
+  if(NOT INSPECT)
+    message(WARNING "runeplate: possibly incomplete conversion of ${IMAGE}: the last glyph row "
+                    "was cut short by the bottom of the sheet, or the sheet holds rows past the "
+                    "row count (-nR). Give FIND_GRID to have runeplate-inspect check the grid and "
+                    "prepare a sheet that converts whole, or see ${log}")
+  elseif(NOT incompleteExpected STREQUAL "every glyph row whole")
+    message(WARNING "runeplate: possibly incomplete conversion of ${IMAGE}: the last glyph row "
+                    "is cut short. Correct -cH, -rY or -nR in OPTIONS, or leave them out to have "
+                    "the grid found; runeplate-inspect's report is in ${base}.report")
+  endif()
 endif()
 
 _runeplate_write_header("${scratch}" "${stem}" "${headerFile}" "${HEADER_NAME}" "${IMAGE}" "${FIRST_CODE}")

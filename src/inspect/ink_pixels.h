@@ -15,3 +15,8 @@ void forEachInk(const FontSheet& sheet, int64_t y, F f) {
             if (row[i] & (0x80 >> bit)) f(int64_t{i} * 8 + bit);
     }
 }
+
+// Whether the pixel at (x, y), counted from the top left, is ink.
+inline bool inkAt(const FontSheet& sheet, int64_t x, int64_t y) {
+    return (sheet.storedRow(sheet.height - 1 - y)[x >> 3] & (0x80 >> (x & 7))) != 0;
+}

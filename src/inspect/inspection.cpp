@@ -40,7 +40,7 @@ CommandGrid commandGrid(const InspectArgs& args, const SheetAnalysis& a) {
 
 WindowPlan plan(const FontSheet& sheet, const SheetAnalysis& a, const CommandGrid& grid) {
     return planWindows(sheet, grid, a.rows.firstInk, a.columns.firstInk, a.rows.settled,
-                       a.columns.settled, a.ruleRows, a.ruleColumns);
+                       a.columns.settled, a.ruleRows, a.ruleColumns, a.ownRows, a.ownColumns);
 }
 
 // Gives the converter a sheet it cuts exactly as planned: a width it reads,

@@ -97,7 +97,7 @@ std::string scaleLines(const InspectArgs& args, const DrawnScale& scale) {
 // Ink outside the grid gathered as a person sees it: what lies above the
 // grid (a title, column labels), left or right of it (row labels), below
 // it; a few pixels are a stray mark. Ink inside the grid is listed by cell.
-std::string lostInkLines(const SheetAnalysis& a, const WindowPlan& plan) {
+std::string lostInkLines(const SheetAnalysis& a, const WindowPlan& plan, bool ofGlyphs) {
     enum Region { kAbove, kLeft, kRight, kBelow, kInside };
     struct Gathered {
         uint64_t pixels = 0;
@@ -114,7 +114,7 @@ std::string lostInkLines(const SheetAnalysis& a, const WindowPlan& plan) {
     // columns when a title lies above that band.
     std::vector<std::pair<int64_t, int64_t>> bands;  // rows top ... bottom
     for (const LostInk& lost : plan.lost)
-        if (lost.cellRow < 0) bands.emplace_back(lost.top, lost.bottom);
+        if (lost.cellRow < 0 && lost.ofGlyphs() == ofGlyphs) bands.emplace_back(lost.top, lost.bottom);
     std::sort(bands.begin(), bands.end());
     std::vector<std::pair<int64_t, int64_t>> merged;
     for (const auto& band : bands) {
@@ -127,9 +127,12 @@ std::string lostInkLines(const SheetAnalysis& a, const WindowPlan& plan) {
     Gathered nextAbove;
     std::vector<const LostInk*> cells;
     for (const LostInk& lost : plan.lost) {
+        if (lost.ofGlyphs() != ofGlyphs) continue;
         const AxisGrid& rows = a.rows.settled;
         const AxisGrid& columns = a.columns.settled;
-        const Region region = lost.cellRow < 0 ? kAbove
+        // Glyph ink is named by its cell wherever it lies.
+        const Region region = ofGlyphs ? kInside
+                              : lost.cellRow < 0 ? kAbove
                               : lost.cellRow >= rows.count ? kBelow
                               : lost.cellColumn < 0 ? kLeft
                               : lost.cellColumn >= columns.count ? kRight
@@ -259,10 +262,21 @@ std::string gridReport(const InspectArgs& args, const SheetAnalysis& a, const Co
 std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
                            const WindowPlan& plan) {
     std::string text;
-    if (plan.lostPixels > 0) {
-        text += "- " + std::to_string(plan.lostPixels) +
+    if (plan.glyphLostPixels > 0) {
+        text += "- " + std::to_string(plan.glyphLostPixels) +
+                " ink pixels of glyphs lie outside every glyph window that will be written:\n";
+        text += lostInkLines(a, plan, true);
+        const auto given = [](const AxisAnalysis& axis) {
+            return axis.sizeGiven || axis.pitchGiven || axis.countGiven;
+        };
+        if (given(a.rows) || given(a.columns))
+            text += "    the given grid values cut glyphs: correct them, or leave them out to have "
+                    "the grid found\n";
+    }
+    if (plan.lostPixels > plan.glyphLostPixels) {
+        text += "- " + std::to_string(plan.lostPixels - plan.glyphLostPixels) +
                 " ink pixels lie outside every glyph window that will be written:\n";
-        text += lostInkLines(a, plan);
+        text += lostInkLines(a, plan, false);
     }
     // Only blank lines at the pitch in use say how wide a glyph's ink is:
     // at another pitch (glyphs that touch in pairs) the cells differ.
@@ -343,4 +357,18 @@ std::string tieReport(const InspectArgs& args, const SheetAnalysis& a) {
                 "\n";
     }
     return text;
+}
+
+std::string lostInkSummary(const WindowPlan& plan, uint64_t faintCells) {
+    if (plan.lostPixels == 0 && faintCells == 0) return "";
+    return "Lost ink: " + std::to_string(plan.lostPixels - plan.glyphLostPixels) +
+           " pixels set apart, " + std::to_string(plan.glyphLostPixels) + " pixels of glyphs, " +
+           std::to_string(faintCells) + " faint cells\n";
+}
+
+std::string incompleteSummary(const WindowPlan& plan, const CommandGrid& grid) {
+    if (!plan.incomplete) return "";
+    const bool cut = !plan.glyphRows.empty() && plan.glyphRows.back().lines < grid.charHeight;
+    return std::string("Converter warning: possibly incomplete conversion, ") +
+           (cut ? "last glyph row cut short\n" : "every glyph row whole\n");
 }

@@ -46,3 +46,17 @@ std::string tieReport(const InspectArgs& args, const SheetAnalysis& analysis);
 // What the command will lose or add; empty when nothing.
 std::string warningsReport(const SheetAnalysis& analysis, const CommandGrid& grid,
                            const WindowPlan& plan);
+
+// The line that sorts what the command loses for scripts and the build:
+// "Lost ink: A pixels set apart, G pixels of glyphs, F faint cells", where
+// A is ink set apart from the glyphs (a title, labels, stray marks outside
+// every cell), G ink of glyphs the windows cut off, and F the cells whose
+// only ink fell on the paper side of the threshold. Empty when all are 0.
+std::string lostInkSummary(const WindowPlan& plan, uint64_t faintCells);
+
+// When the converter will print "possibly incomplete conversion", the line
+// that says whether a glyph is really cut short: "Converter warning: possibly
+// incomplete conversion, every glyph row whole" when it only counts its glyph
+// rows from ink above the windows (a title) and the sheet goes on past the
+// last, or "..., last glyph row cut short". Empty when it will not warn.
+std::string incompleteSummary(const WindowPlan& plan, const CommandGrid& grid);

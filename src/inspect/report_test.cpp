@@ -179,4 +179,50 @@ TEST(Report, LostInkIsNamedByItsCellOnlyInsideTheGrid) {
     }
 }
 
+// Ink of glyphs and ink set apart get warnings of their own, the glyphs'
+// named by cell even outside the grid; the summary line counts both.
+TEST(Report, LostInkOfGlyphsIsWarnedApartFromInkSetApart) {
+    WindowPlan plan;
+    plan.lostPixels = 10;
+    plan.glyphLostPixels = 4;
+    plan.lost = {LostInk{-1, 0, 6, 2, 0, 7, 0},        // a bar above the grid
+                 LostInk{0, 4, 4, 33, 1, 34, 2, 1}};  // right of it, touching a glyph
+    SheetAnalysis a = threeByThreeAnalysis();
+    a.columns.sizeGiven = true;
+    const std::string text = warningsReport(a, grid(0, 0), plan);
+    EXPECT_NE(text.find("- 4 ink pixels of glyphs lie outside every glyph window that will be "
+                        "written:\n    4 in cell row 0 column 4 at x 33-34, y 1-2\n    the given "
+                        "grid values cut glyphs: correct them, or leave them out to have the grid "
+                        "found\n- 6 ink pixels lie outside every glyph window that will be "
+                        "written:\n    a title above the grid: 6 pixels at x 2-7, y 0\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(lostInkSummary(plan, 2),
+              "Lost ink: 6 pixels set apart, 4 pixels of glyphs, 2 faint cells\n");
+    EXPECT_EQ(lostInkSummary(WindowPlan{}, 0), "");
+    EXPECT_EQ(lostInkSummary(WindowPlan{}, 1),
+              "Lost ink: 0 pixels set apart, 0 pixels of glyphs, 1 faint cells\n");
+}
+
+// The converter's "possibly incomplete conversion" is a cut only when its
+// last glyph row gets fewer lines than the glyph height.
+TEST(Report, IncompleteWarningSaysWhetherAGlyphIsCut) {
+    struct Case {
+        bool incomplete;
+        int64_t lastLines;
+        const char* line;
+    };
+    const Case cases[] = {
+        {false, 3, ""},
+        {true, 3, "Converter warning: possibly incomplete conversion, every glyph row whole\n"},
+        {true, 2, "Converter warning: possibly incomplete conversion, last glyph row cut short\n"},
+    };
+    for (const Case& c : cases) {
+        WindowPlan plan;
+        plan.incomplete = c.incomplete;
+        plan.glyphRows = {{1, 3, 4, false}, {5, c.lastLines, 4, true}};
+        EXPECT_EQ(incompleteSummary(plan, grid(0, 0)), c.line);
+    }
+}
+
 }  // namespace

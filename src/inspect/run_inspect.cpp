@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr int kClean = 0, kFailed = 1, kBadOption = 2, kInkLeftOut = 3;
+// 3 leaves out only what the build may drop (ink set apart from the glyphs)
+// or warns of faint cells; 4 cuts glyphs, which no build should accept.
+constexpr int kClean = 0, kFailed = 1, kBadOption = 2, kInkLeftOut = 3, kGlyphsCut = 4;
 
 // A one-bit BMP that the converter reads as it stands goes through its own
 // loader; anything else through the image decoders. False after printing why.
@@ -170,6 +172,8 @@ int inspect(int argc, const char* const* argv) {
     const std::string warnings = warningsReport(analysis, grid, windows);
     if (windows.lostPixels == 0) text += "Every ink pixel will be written.\n";
     if (!warnings.empty()) text += "Warnings:\n" + warnings;
+    const std::string summary = lostInkSummary(windows, 0) + incompleteSummary(windows, grid);
+    if (!summary.empty()) text += "\n" + summary;
     std::fputs(text.c_str(), stdout);
 
     if (preparation.needed) {
@@ -188,6 +192,7 @@ int inspect(int argc, const char* const* argv) {
         std::printf("%sThe picture could not be written to %s.\n", preparation.needed ? "" : "\n",
                     picture.c_str());
     std::printf("%s\n", convertCommand(args, grid, target).c_str());
+    if (windows.glyphLostPixels > 0) return kGlyphsCut;
     return windows.lostPixels > 0 ? kInkLeftOut : kClean;
 }
 

@@ -73,6 +73,16 @@ void noteInkBounds(const std::vector<bool>& blank, AxisAnalysis& axis) {
     axis.lastInk = runs.back().last;
 }
 
+// Glyphs that touch their neighbours make one long cell. A single cell both
+// ways, or one more than four pitches of the other direction long, is not
+// taken for a font.
+bool touching(const AxisGrid& g, bool given, const AxisGrid& other) {
+    return g.found && !given && !g.noSeparator && !g.wholeCells && g.inkCells == 1 &&
+           (other.inkCells <= 1 || g.size > 4 * other.pitch);
+}
+
+bool anyGiven(const AxisGiven& given) { return given.size > 0 || given.pitch > 0 || given.count > 0; }
+
 }  // namespace
 
 SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const SheetSource& source) {
@@ -124,13 +134,14 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const Shee
     describeDetection(allRows, a.blankRow, "row", a.rows);
     describeDetection(allColumns, a.blankColumn, "column", a.columns);
 
-    // Glyphs that touch their neighbours make one long cell. A single cell
-    // both ways, or one more than four pitches of the other direction long,
-    // is not taken for a font.
-    const auto touching = [](const AxisGrid& g, bool given, const AxisGrid& other) {
-        return g.found && !given && !g.noSeparator && !g.wholeCells && g.inkCells == 1 &&
-               (other.inkCells <= 1 || g.size > 4 * other.pitch);
-    };
+    const SheetGrid own = anyGiven(rowGiven) || anyGiven(columnGiven)
+                              ? findSheetGrid(sheet, {}, {}, a.width)
+                              : found;
+    if (!own.tie.found && !touching(own.rows, false, own.columns) &&
+        !touching(own.columns, false, own.rows)) {
+        a.ownRows = own.rows;
+        a.ownColumns = own.columns;
+    }
     const bool rowsTouch = touching(rows, a.rows.pitchGiven || a.rows.sizeGiven, columns);
     const bool columnsTouch =
         touching(columns, a.columns.pitchGiven || a.columns.sizeGiven, rows);

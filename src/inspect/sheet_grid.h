@@ -33,6 +33,10 @@ struct SheetAnalysis {
     RuleLines ruleRows, ruleColumns;  // grid lines in the ink colour, left out
     DrawnScale scale;
     GridTie tie;  // a second grid nearly as good: the user must choose
+    // The grid the sheet shows with no value given, which tells ink of
+    // glyphs from ink set apart when given values leave ink out; found false
+    // when the sheet shows none by itself.
+    AxisGrid ownRows, ownColumns;
     int64_t rowPitchDecided = 0, columnPitchDecided = 0;  // see SheetGrid
 };
 

@@ -6,6 +6,7 @@
 
 #include "grid/profiles.h"
 #include "inspect/ink_pixels.h"
+#include "inspect/lost_ink_kind.h"
 #include "sheet/font_sheet.h"
 
 namespace {
@@ -18,7 +19,8 @@ int64_t clampRow(int64_t y, int64_t height) { return std::clamp<int64_t>(y, 0, h
 
 WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t gridTop,
                        int64_t gridLeft, const AxisGrid& rows, const AxisGrid& columns,
-                       const RuleLines& ruleRows, const RuleLines& ruleColumns) {
+                       const RuleLines& ruleRows, const RuleLines& ruleColumns,
+                       const AxisGrid& ownRows, const AxisGrid& ownColumns) {
     WindowPlan plan;
     plan.ruleRows = ruleRows;
     plan.ruleColumns = ruleColumns;
@@ -111,6 +113,9 @@ WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t 
     }
 
     // Every ink pixel that no written window holds.
+    GlyphArea area = glyphArea(plan, width, height);
+    area.ownRows = ownRows;
+    area.ownColumns = ownColumns;
     std::map<std::pair<int64_t, int64_t>, LostInk> lost;
     for (int64_t y = 0; y < height; ++y) {
         forEachInk(sheet, y, [&](int64_t x) {
@@ -130,8 +135,12 @@ WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t 
             group.left = std::min(group.left, x);
             group.right = std::max(group.right, x);
             group.bottom = std::max(group.bottom, y);
+            if (isGlyphInk(sheet, plan, area, x, y)) ++group.glyphPixels;
         });
     }
-    for (const auto& entry : lost) plan.lost.push_back(entry.second);
+    for (const auto& entry : lost) {
+        plan.lost.push_back(entry.second);
+        if (entry.second.ofGlyphs()) plan.glyphLostPixels += entry.second.pixels;
+    }
     return plan;
 }

@@ -20,6 +20,9 @@ struct LostInk {
     int64_t cellRow = 0, cellColumn = 0;
     uint64_t pixels = 0;
     int64_t left = 0, top = 0, right = 0, bottom = 0;
+    uint64_t glyphPixels = 0;  // of them, ink of glyphs (see lost_ink_kind.h)
+    // Ink of glyphs when any pixel is: the build must never drop it.
+    bool ofGlyphs() const { return glyphPixels > 0; }
 };
 
 // Which windows the converter's band loop will cut out with that command,
@@ -44,6 +47,7 @@ struct WindowPlan {
     uint64_t inkCellsAfterStop = 0;
     uint64_t repeatedInkRows = 0;  // lines read past the edge that repeat an inked row
     uint64_t lostPixels = 0;
+    uint64_t glyphLostPixels = 0;  // in groups of glyph ink; the rest is set apart
     std::vector<LostInk> lost;
     bool incomplete = false;  // the converter will warn "possibly incomplete conversion"
 
@@ -66,7 +70,9 @@ struct WindowPlan {
 
 // `gridTop` and `gridLeft` are where the converter starts when all six grid
 // values are given: the first row and column with ink. `rows` and `columns`
-// name the cells of lost ink.
+// name the cells of lost ink; `ownRows` and `ownColumns`, the grid the sheet
+// shows with no value given, tell lost ink of glyphs (found false: unknown).
 WindowPlan planWindows(const FontSheet& sheet, const CommandGrid& grid, int64_t gridTop,
                        int64_t gridLeft, const AxisGrid& rows, const AxisGrid& columns,
-                       const RuleLines& ruleRows = {}, const RuleLines& ruleColumns = {});
+                       const RuleLines& ruleRows = {}, const RuleLines& ruleColumns = {},
+                       const AxisGrid& ownRows = {}, const AxisGrid& ownColumns = {});

@@ -109,4 +109,51 @@ TEST(WindowPlan, LinesPastTheEdgeCountOnlyWhenTheEdgeRowHasInk) {
     }
 }
 
+// Lost ink is of glyphs when it lies between or across the windows, next to
+// ink that will be written, or in a window of the grid the sheet shows by
+// itself (given values that no longer fit it); otherwise it is set apart
+// from the glyphs (a mark outside every cell). Columns x 1-3, 9-11, 17-19,
+// 25-27; rows y 1-3, 5-7, 9-11.
+TEST(WindowPlan, LostInkOfGlyphsIsToldFromInkSetApart) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<size_t, size_t>> marks;
+        int32_t charWidth, numColumns, offsetY;
+        bool ownGrid;
+        uint64_t lost, ofGlyphs;
+    };
+    const std::vector<Case> cases = {
+        // -cW 2: the third column of A B C D E F G I K L, 2+2+1+3+1+1+2+1+3+3
+        // pixels. The windows end at x 26; D's x 27 touches its written
+        // x 26, but L's (x 26 blank) touches nothing: 3 pixels set apart
+        // unless the sheet's own grid holds them.
+        {"third column cut", {}, 2, 4, 0, false, 19, 16},
+        {"third column cut, own grid", {}, 2, 4, 0, true, 19, 19},
+        // -nC 3: D (8 pixels) and L (6) lie right of every window, apart
+        // from the written ink.
+        {"last column left out", {}, 3, 3, 0, false, 14, 0},
+        {"last column left out, own grid", {}, 3, 3, 0, true, 14, 14},
+        // A mark between A and B: between the windows.
+        {"mark between cells", {{5, 2}}, 3, 4, 0, true, 1, 1},
+        // A mark right of L, past every window and cell.
+        {"mark right of the grid", {{30, 5}}, 3, 4, 0, true, 1, 0},
+        // A mark above the first glyph row; -oY 1 moves the windows to it.
+        {"mark above the grid", {{5, 0}}, 3, 4, 1, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> art = threeByThreeSheet();
+        for (auto [x, y] : c.marks) place(art, x, y, "x");
+        const FontSheet sheet = sheetFromArt(art, 32);
+        CommandGrid grid = command(4, 0, c.offsetY);
+        grid.charWidth = c.charWidth;
+        grid.numColumns = c.numColumns;
+        const AxisGrid none;
+        const WindowPlan plan =
+            planWindows(sheet, grid, c.offsetY == 0 ? 1 : 0, 1, kRows, kColumns, {}, {},
+                        c.ownGrid ? kRows : none, c.ownGrid ? kColumns : none);
+        EXPECT_EQ(plan.lostPixels, c.lost) << c.what;
+        EXPECT_EQ(plan.glyphLostPixels, c.ofGlyphs) << c.what;
+    }
+}
+
 }  // namespace

@@ -427,6 +427,7 @@ TEST(Inspect, ExitStatuses) {
     eightBit.height = 4;
     eightBit.bitCount = 8;
     writeBytes(dir.file("grey.bmp"), bmp::file(eightBit, std::vector<uint8_t>(128, 0)));
+    writeBytes(dir.file("stray.bmp"), bmp::fromArt(strayMarkSheet(), 64));
 
     struct Case {
         std::vector<std::string> args;
@@ -435,9 +436,14 @@ TEST(Inspect, ExitStatuses) {
     };
     const std::vector<Case> cases = {
         {{"font.bmp"}, 0, "Every ink pixel will be written.\n"},
-        {{"font.bmp", "-cW", "2"}, 3, "- the glyph width 2 is smaller than the 3 lines of ink"},
+        // Glyphs cut by the windows: 4, whatever else is lost. The third
+        // column of A, B, C, D, E, F, G, I, K, L: 2+2+1+3+1+1+2+1+3+3.
+        {{"font.bmp", "-cW", "2"}, 4, "- the glyph width 2 is smaller than the 3 lines of ink"},
+        {{"font.bmp", "-cW", "2"}, 4, "\nLost ink: 0 pixels set apart, 19 pixels of glyphs, 0 faint cells\n"},
         // The window one pixel left of the glyphs: their last column is cut.
-        {{"font.bmp", "-oX", "1"}, 3, "count 4 (found), start 0 (from the given offset)\n"},
+        {{"font.bmp", "-oX", "1"}, 4, "count 4 (found), start 0 (from the given offset)\n"},
+        // Only a stray mark outside every cell: 3.
+        {{"stray.bmp"}, 3, "\nLost ink: 1 pixels set apart, 0 pixels of glyphs, 0 faint cells\n"},
         {{"touching.bmp"}, 1, "No grid found: "},
         {{"touching.bmp"}, 1, "To convert it, give the glyph width and height (-cW, -cH)"},
         // Read by the image decoder: all paper.
