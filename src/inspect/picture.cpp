@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -58,32 +59,89 @@ int pictureScale(int64_t width, int64_t height) {
     return static_cast<int>(std::max<int64_t>(1, 4000 / longer));
 }
 
+namespace {
+
+// The box of every ink pixel and every written window, inclusive; empty
+// (right < left) when there is neither.
+struct Box {
+    int64_t left = INT64_MAX, top = INT64_MAX, right = -1, bottom = -1;
+    void add(int64_t l, int64_t t, int64_t r, int64_t b) {
+        left = std::min(left, l), top = std::min(top, t);
+        right = std::max(right, r), bottom = std::max(bottom, b);
+    }
+};
+
+Box contentBox(const FontSheet& sheet, const WindowPlan& plan, int64_t width, int64_t height) {
+    Box box;
+    for (const WindowPlan::GlyphRow& row : plan.glyphRows) {
+        if (row.written == 0) continue;
+        const int64_t last = static_cast<int64_t>(std::min<uint64_t>(row.written, INT32_MAX)) - 1;
+        box.add(plan.windowLeft, row.top, plan.windowLeft + last * plan.pitchX + plan.glyphWidth - 1,
+                row.top + row.lines - 1);
+    }
+    for (int64_t y = 0; y < height; ++y) {
+        int64_t first = -1, lastX = -1;
+        forEachInk(sheet, y, [&](int64_t x) {
+            if (x >= width) return;
+            if (first < 0) first = x;
+            lastX = x;
+        });
+        if (first >= 0) box.add(first, y, lastX, y);
+    }
+    return box;
+}
+
+}  // namespace
+
+PictureArea pictureArea(const FontSheet& sheet, const WindowPlan& plan, int64_t drawnWidth,
+                        int64_t drawnHeight) {
+    const int64_t sheetWidth = int64_t{sheet.rowStride} * 8;
+    PictureArea area;
+    area.width = drawnWidth < 0 ? sheetWidth : std::min(drawnWidth, sheetWidth);
+    area.height = drawnHeight < 0 ? sheet.height : std::min<int64_t>(drawnHeight, sheet.height);
+    if (std::max(area.width, area.height) < 1024) return area;
+    const Box box = contentBox(sheet, plan, area.width, area.height);
+    if (box.right < box.left) return area;
+    const int64_t left = std::max<int64_t>(box.left - kPictureMargin, 0);
+    const int64_t top = std::max<int64_t>(box.top - kPictureMargin, 0);
+    const int64_t right = std::min(box.right + kPictureMargin, area.width - 1);
+    const int64_t bottom = std::min(box.bottom + kPictureMargin, area.height - 1);
+    const double kept = static_cast<double>(right - left + 1) * static_cast<double>(bottom - top + 1);
+    if (kept * 4 > static_cast<double>(area.width) * static_cast<double>(area.height)) return area;
+    return {left, top, right - left + 1, bottom - top + 1, true};
+}
+
 bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan,
                   int64_t drawnWidth, int64_t drawnHeight) {
-    const int64_t sheetWidth = int64_t{sheet.rowStride} * 8;
-    const int64_t width = drawnWidth < 0 ? sheetWidth : std::min(drawnWidth, sheetWidth);
-    const int64_t height =
-        drawnHeight < 0 ? sheet.height : std::min<int64_t>(drawnHeight, sheet.height);
+    return writePicture(path, sheet, plan, pictureArea(sheet, plan, drawnWidth, drawnHeight));
+}
+
+bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan,
+                  const PictureArea& area) {
+    const int64_t x0 = area.left, y0 = area.top;
+    const int64_t width = area.width, height = area.height;
     const int scale = pictureScale(width, height);
     // A picture of a sheet of gigapixels helps nobody and would not fit.
     if (width * height > kMaxPicturePixels) return false;
     Canvas canvas{width * scale, height * scale, {}};
     canvas.pixels.assign(static_cast<size_t>(canvas.width * canvas.height), kPaper);
 
-    const auto fill = [&](int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint8_t colour) {
-        for (int64_t y = std::max<int64_t>(y0, 0); y < std::min(y1, canvas.height); ++y)
-            for (int64_t x = std::max<int64_t>(x0, 0); x < std::min(x1, canvas.width); ++x)
+    const auto fill = [&](int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint8_t colour) {
+        for (int64_t y = std::max<int64_t>(ya, 0); y < std::min(yb, canvas.height); ++y)
+            for (int64_t x = std::max<int64_t>(xa, 0); x < std::min(xb, canvas.width); ++x)
                 canvas.pixels[static_cast<size_t>(y * canvas.width + x)] = colour;
     };
     // Each written window: shaded when blank, then outlined just outside.
+    // Sheet coordinates become the area's before scaling.
     for (size_t g = 0; g < plan.glyphRows.size(); ++g) {
         const WindowPlan::GlyphRow& row = plan.glyphRows[g];
-        const int64_t top = std::max<int64_t>(row.top, 0) * scale;
-        const int64_t bottom = std::min<int64_t>(row.top + row.lines, height) * scale;
+        const int64_t top = (std::max<int64_t>(row.top, 0) - y0) * scale;
+        const int64_t bottom = (std::min<int64_t>(row.top + row.lines, y0 + height) - y0) * scale;
         for (uint64_t j = 0; j < row.written; ++j) {
-            const int64_t left = (plan.windowLeft + static_cast<int64_t>(j) * plan.pitchX) * scale;
+            const int64_t sheetLeft = plan.windowLeft + static_cast<int64_t>(j) * plan.pitchX;
+            const int64_t left = (sheetLeft - x0) * scale;
             const int64_t right =
-                std::min<int64_t>(left / scale + plan.glyphWidth, width) * scale;
+                (std::min<int64_t>(sheetLeft + plan.glyphWidth, x0 + width) - x0) * scale;
             const size_t cell = g * plan.columns + j;
             if (cell < plan.cellInk.size() && !plan.cellInk[cell])
                 fill(left, top, right, bottom, kBlankCell);
@@ -98,11 +156,12 @@ bool writePicture(const std::string& path, const FontSheet& sheet, const WindowP
         }
     }
     // Ink on top of everything; grid lines in a colour of their own.
-    for (int64_t y = 0; y < height; ++y) {
+    for (int64_t y = y0; y < y0 + height; ++y) {
         forEachInk(sheet, y, [&](int64_t x) {
-            if (x >= width) return;
+            if (x < x0 || x >= x0 + width) return;
             const uint8_t colour = plan.isRule(x, y) ? kRule : plan.isLost(x, y) ? kLostInk : kInk;
-            fill(x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, colour);
+            fill((x - x0) * scale, (y - y0) * scale, (x - x0 + 1) * scale, (y - y0 + 1) * scale,
+                 colour);
         });
     }
     return savePng(path, canvas);

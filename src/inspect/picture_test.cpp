@@ -127,4 +127,61 @@ TEST(Picture, TallSheetIsScaledByItsHeight) {
     EXPECT_EQ(p.height, 4000u);
 }
 
+// A sheet of 2048 x 1024 pixels with the twelve cells at its top left, and
+// marks elsewhere. Ink and windows fill x 1-27, y 1-11; the margin is 16.
+TEST(Picture, HugeMostlyBlankSheetIsCroppedToItsInkAndWindows) {
+    struct Case {
+        const char* what;
+        int32_t width, height;
+        std::vector<std::pair<size_t, size_t>> marks;
+        PictureArea area;
+    };
+    const Case cases[] = {
+        {"small sheet, drawn whole", 32, 12, {}, {0, 0, 32, 12, false}},
+        {"huge sheet", 2048, 1024, {}, {0, 0, 44, 28, true}},
+        // The box x 0-216, y 0-116 is far below a quarter of the sheet.
+        {"a mark at (200, 100)", 2048, 1024, {{200, 100}}, {0, 0, 217, 117, true}},
+        // x 0-1016, y 0-516: 1017 x 517 = 525,789 pixels, more than a
+        // quarter of 2,097,152.
+        {"a mark at (1000, 500)", 2048, 1024, {{1000, 500}}, {0, 0, 2048, 1024, false}},
+        // A mark far right and low: x 1-1900 plus the margin, y 1-1000.
+        {"a mark at (1900, 1000)", 2048, 1024, {{1900, 1000}}, {0, 0, 2048, 1024, false}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> art = threeByThreeSheet();
+        art.resize(static_cast<size_t>(c.height));
+        for (auto [x, y] : c.marks) place(art, x, y, "x");
+        const FontSheet sheet = sheetFromArt(art, c.width);
+        const WindowPlan plan =
+            planWindows(sheet, threeByThreeGrid(4), 1, 1, axis(1, 3, 4, 3), axis(1, 3, 8, 4));
+        const PictureArea area = pictureArea(sheet, plan);
+        EXPECT_EQ(area.left, c.area.left) << c.what;
+        EXPECT_EQ(area.top, c.area.top) << c.what;
+        EXPECT_EQ(area.width, c.area.width) << c.what;
+        EXPECT_EQ(area.height, c.area.height) << c.what;
+        EXPECT_EQ(area.cropped, c.area.cropped) << c.what;
+    }
+}
+
+// The cropped picture of a sheet of 2048 x 1024: 44 x 28 pixels at 90
+// times. A's top-left pixel (1, 1) is ink; its window is outlined at 89;
+// the last column and row of the area are paper.
+TEST(Picture, CroppedPictureDrawsOnlyItsArea) {
+    std::vector<std::string> art = threeByThreeSheet();
+    art.resize(1024);
+    const FontSheet sheet = sheetFromArt(art, 2048);
+    const WindowPlan plan =
+        planWindows(sheet, threeByThreeGrid(4), 1, 1, axis(1, 3, 4, 3), axis(1, 3, 8, 4));
+    TempDir dir;
+    ASSERT_TRUE(writePicture(dir.file("crop.png"), sheet, plan));
+    const Picture p = readPicture(dir.file("crop.png"));
+    ASSERT_EQ(p.width, 3960u);
+    ASSERT_EQ(p.height, 2520u);
+    const unsigned s = 90;
+    EXPECT_EQ(p.at(1 * s, 1 * s), kInk);
+    EXPECT_EQ(p.at(1 * s - 1, 2 * s), kOutline);
+    EXPECT_EQ(p.at(43 * s + 45, 27 * s + 45), kPaper);
+    EXPECT_EQ(p.at(25 * s + 60, 5 * s + 60), kShade);  // H, written blank
+}
+
 }  // namespace

@@ -186,9 +186,21 @@ int inspect(int argc, const char* const* argv) {
                     args.sheet.c_str(),
                     preparationChanges(preparation, source.converterBmp).c_str());
     }
-    if (writePicture(picture, sheet, windows, preparation.drawnWidth, preparation.drawnHeight))
+    const PictureArea area =
+        pictureArea(sheet, windows, preparation.drawnWidth, preparation.drawnHeight);
+    if (writePicture(picture, sheet, windows, area)) {
         std::printf("%sPicture: %s\n", preparation.needed ? "" : "\n", picture.c_str());
-    else
+        if (area.cropped)
+            std::printf("  cropped to x %lld-%lld, y %lld-%lld of the %lld x %lld pixels: the rest "
+                        "holds neither ink nor glyph windows (margin %lld pixels)\n",
+                        static_cast<long long>(area.left),
+                        static_cast<long long>(area.left + area.width - 1),
+                        static_cast<long long>(area.top),
+                        static_cast<long long>(area.top + area.height - 1),
+                        static_cast<long long>(preparation.drawnWidth),
+                        static_cast<long long>(preparation.drawnHeight),
+                        static_cast<long long>(kPictureMargin));
+    } else
         std::printf("%sThe picture could not be written to %s.\n", preparation.needed ? "" : "\n",
                     picture.c_str());
     std::printf("%s\n", convertCommand(args, grid, target).c_str());

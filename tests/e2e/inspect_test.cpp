@@ -377,6 +377,29 @@ TEST(Inspect, StrayMarkIsLeftOutAndShownInRed) {
     EXPECT_EQ(at(5 * 62, 2 * 62), paper);               // between the windows
 }
 
+// A sheet of 4096 x 4096 pixels with the twelve cells at its top left: the
+// prepared sheet leaves the 4083 blank rows below the grid out, and the
+// picture shows x 0-43 (the ink ends at 27, plus a margin of 16) of its 13
+// rows, at 4000 / 44 = 90 times.
+TEST(Inspect, PictureOfAHugeBlankSheetIsCropped) {
+    TempDir dir;
+    std::vector<std::string> art = threeByThreeSheet();
+    art.resize(4096);
+    writeBytes(dir.file("huge.bmp"), bmp::fromArt(art, 4096));
+    RunResult r = inspect({"huge.bmp", "--picture", "grid.png"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\nPicture: grid.png\n  cropped to x 0-43, y 0-12 of the 4096 x 4096 "
+                         "pixels: the rest holds neither ink nor glyph windows (margin 16 pixels)\n"),
+              std::string::npos)
+        << r.out;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, dir.file("grid.png").c_str()));
+    EXPECT_EQ(image.width, 44u * 90);
+    EXPECT_EQ(image.height, 13u * 90);
+    png_image_free(&image);
+}
+
 // Grid lines with a frame around 5 x 5 glyphs: found, left out without
 // counting as lost ink, and drawn green in the picture, not red.
 TEST(Inspect, GridLinesAreLeftOutAndDrawnApart) {
