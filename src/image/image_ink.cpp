@@ -30,9 +30,10 @@ std::string oneLine(std::string text) {
 }  // namespace
 
 std::string readImageInk(const std::string& name, const uint8_t* data, size_t size, bool invert,
-                         uint64_t maxPixelStore, ImageInk& out) {
+                         uint64_t maxPixelStore, ImageInk& out, int threshold) {
     out = ImageInk{};
     InkPlane plane;
+    plane.setThreshold(threshold);
     const std::string reason = looksLikePng(data, size) ? decodePng(data, size, maxPixelStore, plane)
                                                         : decodeWithStb(data, size, maxPixelStore, plane);
     if (reason == kImageTooLarge) return reason;
@@ -42,7 +43,8 @@ std::string readImageInk(const std::string& name, const uint8_t* data, size_t si
     return "";
 }
 
-std::string readImageInk(const std::string& path, bool invert, uint64_t maxPixelStore, ImageInk& out) {
+std::string readImageInk(const std::string& path, bool invert, uint64_t maxPixelStore, ImageInk& out,
+                         int threshold) {
     out = ImageInk{};
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return "cannot read " + path + ": " + std::strerror(errno);
@@ -60,7 +62,7 @@ std::string readImageInk(const std::string& path, bool invert, uint64_t maxPixel
     }
     std::fclose(f);
     if (!failure.empty()) return failure;
-    return readImageInk(path, bytes.data(), bytes.size(), invert, maxPixelStore, out);
+    return readImageInk(path, bytes.data(), bytes.size(), invert, maxPixelStore, out, threshold);
 }
 
 bool isConverterBmp(const uint8_t* data, size_t size) {

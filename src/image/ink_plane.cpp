@@ -13,21 +13,6 @@ bool storeFits(int64_t width, int64_t height, uint64_t maxPixelStore) {
     return store <= maxPixelStore && pixels <= kMaxImagePixels;
 }
 
-uint64_t packDark(const uint8_t* rgba, int64_t width, uint8_t* bits) {
-    uint64_t dark = 0;
-    for (int64_t x = 0; x < width; ++x, rgba += 4)
-        if (isDark(rgba[0], rgba[1], rgba[2])) {
-            bits[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
-            ++dark;
-        }
-    return dark;
-}
-
-void packOpaque(const uint8_t* rgba, int64_t width, uint8_t* bits) {
-    for (int64_t x = 0; x < width; ++x, rgba += 4)
-        if (isOpaque(rgba[3])) bits[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
-}
-
 bool anyTransparency(const uint8_t* rgba, int64_t width) {
     for (int64_t x = 0; x < width; ++x)
         if (rgba[4 * x + 3] != 255) return true;
@@ -50,13 +35,16 @@ void InkPlane::start(int64_t width, int64_t height) {
     width_ = width;
     height_ = height;
     rowsAdded_ = 0;
-    dark_ = 0;
+    std::fill(below_, below_ + kLevels, 0);
+    std::fill(above_, above_ + kLevels, 0);
     byAlpha_ = false;
     colours_.clear();
     tooManyColours_ = false;
     bitmap_.rowStride = static_cast<int32_t>(oneBitRowStride(width));
     bitmap_.height = static_cast<int32_t>(height);
     bitmap_.pixels.assign(static_cast<size_t>(bitmap_.rowStride) * static_cast<size_t>(height), 0);
+    const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    levels_.assign(pixels <= kMaxLevelPixels ? static_cast<size_t>(pixels) : 0, 0);
 }
 
 void InkPlane::countColours(const uint8_t* rgba) {
@@ -76,29 +64,52 @@ void InkPlane::countColours(const uint8_t* rgba) {
     }
 }
 
+// Sets the bits (leftmost pixel in the MSB) of the pixels below the
+// threshold, by luminance or transparency, and counts every level.
+void InkPlane::packRow(const uint8_t* rgba, uint8_t* bits, uint8_t* levels) {
+    for (int64_t x = 0; x < width_; ++x, rgba += 4) {
+        const uint32_t value = byAlpha_ ? transparency(rgba[3]) : luminance(rgba[0], rgba[1], rgba[2]);
+        const uint8_t level = static_cast<uint8_t>(value / 10000);
+        if (levels) levels[x] = level;
+        if (belowThreshold(value, threshold_)) {
+            bits[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+            ++below_[level];
+        } else {
+            ++above_[level];
+        }
+    }
+}
+
 void InkPlane::addRow(const uint8_t* rgba) {
     if (rowsAdded_ >= height_) return;
     countColours(rgba);
     const int64_t stride = bitmap_.rowStride;
     uint8_t* bits = bitmap_.pixels.data() + (height_ - 1 - rowsAdded_) * stride;
+    uint8_t* levels = levels_.empty() ? nullptr : levels_.data() + rowsAdded_ * width_;
     if (!byAlpha_ && anyTransparency(rgba, width_)) {
         byAlpha_ = true;
-        // Every pixel before this row was fully opaque, hence drawn.
+        // Every pixel before this row was fully opaque: no transparency.
+        const bool opaqueIsInk = belowThreshold(transparency(255), threshold_);
         for (int64_t r = 0; r < rowsAdded_; ++r) {
             uint8_t* above = bitmap_.pixels.data() + (height_ - 1 - r) * stride;
             std::memset(above, 0, static_cast<size_t>(stride));
-            complementRow(above, width_, stride);
+            if (opaqueIsInk) complementRow(above, width_, stride);
         }
+        std::fill(below_, below_ + kLevels, 0);
+        std::fill(above_, above_ + kLevels, 0);
+        (opaqueIsInk ? below_ : above_)[0] = static_cast<uint64_t>(rowsAdded_ * width_);
+        if (levels) std::fill(levels_.data(), levels, 0);
     }
-    if (byAlpha_) packOpaque(rgba, width_, bits);
-    else dark_ += packDark(rgba, width_, bits);
+    packRow(rgba, bits, levels);
     ++rowsAdded_;
 }
 
 void InkPlane::finish(bool invert, ImageInk& out) {
     const uint64_t pixels = static_cast<uint64_t>(width_) * static_cast<uint64_t>(rowsAdded_);
+    uint64_t dark = 0;
+    for (int l = 0; l < kLevels; ++l) dark += below_[l];
     // Ties make the dark pixels ink.
-    const bool darkIsInk = dark_ <= pixels - dark_;
+    const bool darkIsInk = dark <= pixels - dark;
     // The plane holds dark (or opaque) pixels; complement it when the other
     // class is the ink.
     const bool complement = byAlpha_ ? invert : (darkIsInk == invert);
@@ -112,14 +123,21 @@ void InkPlane::finish(bool invert, ImageInk& out) {
     out.byAlpha = byAlpha_;
     out.darkIsInk = !byAlpha_ && (darkIsInk != invert);
     out.colourCount = tooManyColours_ ? kColourCountCap + 1 : colours_.size();
+    // Opacity above 100 - threshold per cent is transparency below it.
+    const std::string opacity = std::to_string(100 - threshold_) + " %)";
+    const std::string lum = std::to_string(threshold_) + " %)";
     std::string text = colourCountText(out.colourCount);
     if (byAlpha_)
-        text += invert ? " with transparency; transparent (alpha < 50 %) taken as ink, opaque as paper"
-                       : " with transparency; opaque (alpha >= 50 %) taken as ink, transparent as paper";
+        text += invert ? " with transparency; transparent (alpha < " + opacity + " taken as ink, opaque as paper"
+                       : " with transparency; opaque (alpha >= " + opacity + " taken as ink, transparent as paper";
     else
-        text += out.darkIsInk ? "; light (luminance >= 50 %) taken as paper, dark as ink"
-                              : "; dark (luminance < 50 %) taken as paper, light as ink";
+        text += out.darkIsInk ? "; light (luminance >= " + lum + " taken as paper, dark as ink"
+                              : "; dark (luminance < " + lum + " taken as paper, light as ink";
     out.colours = std::move(text);
+    out.shades = splitShades(below_, above_, !complement, threshold_);
+    // Rows never added have no levels worth looking at.
+    if (out.shades.paperShades > 0 && rowsAdded_ == height_) out.levels = std::move(levels_);
+    levels_ = {};
     out.bitmap.rowStride = bitmap_.rowStride;
     out.bitmap.height = bitmap_.height;
     out.bitmap.pixels = std::move(bitmap_.pixels);

@@ -2,21 +2,29 @@
 
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 #include "image/image_ink.h"
+#include "image/shades.h"
 
 // Distinct colours are counted exactly up to this many; beyond, the report
 // only says "more than".
 constexpr uint64_t kColourCountCap = 4096;
 
-// Rec. 709 luminance of the stored values, below half.
-inline bool isDark(uint8_t r, uint8_t g, uint8_t b) {
-    // 0.2126 R + 0.7152 G + 0.0722 B < 127.5, in whole numbers.
-    return 2126u * r + 7152u * g + 722u * b < 1275000u;
+// Rec. 709 luminance of the stored values, times 10,000: 0 to 2,550,000.
+inline uint32_t luminance(uint8_t r, uint8_t g, uint8_t b) { return 2126u * r + 7152u * g + 722u * b; }
+// Transparency on the same scale, so that opaque ink lies low as dark ink does.
+inline uint32_t transparency(uint8_t alpha) { return (255u - alpha) * 10000u; }
+// Below `percent` per cent of the scale.
+inline bool belowThreshold(uint32_t value, int percent) {
+    return value < 25500u * static_cast<uint32_t>(percent);
 }
 
+// Luminance below half.
+inline bool isDark(uint8_t r, uint8_t g, uint8_t b) { return belowThreshold(luminance(r, g, b), 50); }
+
 // At least half opaque.
-inline bool isOpaque(uint8_t alpha) { return alpha >= 128; }
+inline bool isOpaque(uint8_t alpha) { return belowThreshold(transparency(alpha), 50); }
 
 // Bytes of one stored row of a one-bit sheet `width` pixels wide.
 inline int64_t oneBitRowStride(int64_t width) { return (width + 31) / 32 * 4; }
@@ -30,11 +38,6 @@ constexpr uint64_t kMaxImagePixels = (uint64_t{1} << 32) - 1;
 // declare them in 32 bits).
 bool storeFits(int64_t width, int64_t height, uint64_t maxPixelStore);
 
-// Sets the bits of `bits` (leftmost pixel in the MSB) where the RGBA pixel is
-// dark; returns how many were. Bits past `width` are left alone.
-uint64_t packDark(const uint8_t* rgba, int64_t width, uint8_t* bits);
-// Sets the bits where the pixel is at least half opaque.
-void packOpaque(const uint8_t* rgba, int64_t width, uint8_t* bits);
 // Whether any pixel of the row is not fully opaque.
 bool anyTransparency(const uint8_t* rgba, int64_t width);
 // Complements the first `width` bits of a row, leaving the bits past it clear.
@@ -43,12 +46,19 @@ void complementRow(uint8_t* bits, int64_t width, int64_t rowStride);
 // "1 colour", "7 colours", "more than 4096 colours".
 std::string colourCountText(uint64_t count);
 
+// Images up to this many pixels keep each pixel's level, so that the
+// inspector can find cells whose only ink is faint.
+constexpr uint64_t kMaxLevelPixels = uint64_t{1} << 26;
+
 // Builds the ink bitmap from RGBA rows given top row first. One bit per pixel
-// is all it keeps: while every pixel so far is opaque it records which are
-// dark; at the first pixel that is not, the rows before it (all opaque) become
-// ink and from then on it records opacity.
+// is all it keeps of the ink: while every pixel so far is opaque it records
+// which are dark; at the first pixel that is not, the rows before it (all
+// opaque) become ink and from then on it records opacity. Besides, it counts
+// the pixels of each level on either side of the threshold.
 class InkPlane {
 public:
+    // The threshold in per cent of luminance (or of transparency); 50 unless set.
+    void setThreshold(int percent) { threshold_ = percent; }
     // Sizes the store; throws std::bad_alloc when memory lacks.
     void start(int64_t width, int64_t height);
     // The next row from the top: `width` pixels of R, G, B, A.
@@ -58,10 +68,13 @@ public:
 
 private:
     void countColours(const uint8_t* rgba);
+    void packRow(const uint8_t* rgba, uint8_t* bits, uint8_t* levels);
 
     MonoBitmap bitmap_;
     int64_t width_ = 0, height_ = 0, rowsAdded_ = 0;
-    uint64_t dark_ = 0;
+    int threshold_ = 50;
+    uint64_t below_[kLevels] = {}, above_[kLevels] = {};
+    std::vector<uint8_t> levels_;  // per pixel, top row first; empty for a huge image
     bool byAlpha_ = false;
     std::unordered_set<uint32_t> colours_;
     bool tooManyColours_ = false;

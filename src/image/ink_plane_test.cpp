@@ -21,8 +21,10 @@ std::vector<std::vector<uint8_t>> rgbaRows(const std::vector<std::string>& art, 
     return rows;
 }
 
-ImageInk inkOf(const std::vector<std::string>& art, const std::map<char, Colour>& legend, bool invert = false) {
+ImageInk inkOf(const std::vector<std::string>& art, const std::map<char, Colour>& legend, bool invert = false,
+               int threshold = 50) {
     InkPlane plane;
+    plane.setThreshold(threshold);
     plane.start(static_cast<int64_t>(art[0].size()), static_cast<int64_t>(art.size()));
     for (const auto& row : rgbaRows(art, legend)) plane.addRow(row.data());
     ImageInk out;
@@ -165,6 +167,48 @@ TEST(InkPlane, ColoursAreCountedUpToTheCap) {
     EXPECT_EQ(out.colourCount, kColourCountCap + 1);
     EXPECT_EQ(out.colours.substr(0, 24), "more than 4096 colours; ");
     EXPECT_EQ(colourCountText(4096), "4096 colours");
+}
+
+// Grey 179 has a luminance of 70.2 %: paper at 50 and 70, ink from 71. With
+// transparency, alpha 64 is 74.9 % transparent: ink from 75. The colour text
+// names the threshold (for alpha, its opacity: 100 - 75).
+TEST(InkPlane, TheThresholdDecidesInk) {
+    const std::map<char, Colour> legend = {{'w', kWhite}, {'b', kBlack}, {'g', {179, 179, 179, 255}}};
+    const std::vector<std::string> art = {"wwwwww", "wbwgww", "wwwwww"};
+    struct Case {
+        int threshold;
+        const char* row;
+    };
+    for (const Case& c : {Case{50, ".x...."}, Case{70, ".x...."}, Case{71, ".x.x.."}}) {
+        const ImageInk ink = inkOf(art, legend, false, c.threshold);
+        EXPECT_EQ(drawn(ink)[1], padded(c.row)) << c.threshold;
+        EXPECT_EQ(ink.colours, "3 colours; light (luminance >= " + std::to_string(c.threshold) +
+                                   " %) taken as paper, dark as ink");
+    }
+    const std::map<char, Colour> faint = {{'.', kClear}, {'b', kBlack}, {'f', {0, 0, 0, 64}}};
+    for (const Case& c : {Case{74, ".x...."}, Case{75, ".x.x.."}}) {
+        const ImageInk ink = inkOf({"......", ".b.f..", "......"}, faint, false, c.threshold);
+        EXPECT_EQ(drawn(ink)[1], padded(c.row)) << c.threshold;
+        EXPECT_EQ(ink.colours, "3 colours with transparency; opaque (alpha >= " +
+                                   std::to_string(100 - c.threshold) +
+                                   " %) taken as ink, transparent as paper");
+    }
+}
+
+// Each pixel's level is kept, top row first, when the paper holds faint
+// ink: grey 179 is level 179, a quarter of the way from white to 127.5 or
+// more. Without faint ink nothing is kept.
+TEST(InkPlane, LevelsAreKeptWhenThePaperHoldsFaintInk) {
+    const std::map<char, Colour> legend = {{'w', kWhite}, {'b', kBlack}, {'g', {179, 179, 179, 255}}};
+    const ImageInk ink = inkOf({"wwwwww", "wbwgww", "wwwwww"}, legend);
+    EXPECT_EQ(ink.shades.paperShades, 1u);
+    EXPECT_EQ(ink.shades.inkPixels, 1u);
+    EXPECT_TRUE(ink.shades.faint(179));
+    ASSERT_EQ(ink.levels.size(), 18u);
+    EXPECT_EQ(ink.levels[6 + 1], 0);
+    EXPECT_EQ(ink.levels[6 + 3], 179);
+    EXPECT_EQ(ink.levels[0], 255);
+    EXPECT_TRUE(inkOf({"wwww", "wbww"}, legend).levels.empty());
 }
 
 }  // namespace

@@ -4,6 +4,12 @@
 
 #include "driver/options.h"
 
+namespace {
+
+constexpr const char* kThresholdKey = "-th";
+
+}  // namespace
+
 InspectArgs parseInspectArgs(int argc, const char* const* argv) {
     InspectArgs args;
     if (argc < 2) {
@@ -15,6 +21,7 @@ InspectArgs parseInspectArgs(int argc, const char* const* argv) {
     // destination, so the inspector's own options are taken out first and an
     // empty destination stands in.
     std::vector<const char*> keys = {argv[0], argv[1], ""};
+    std::string thresholdRefused;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--picture") == 0 && i + 1 < argc) {
             args.picture = argv[++i];
@@ -24,6 +31,15 @@ InspectArgs parseInspectArgs(int argc, const char* const* argv) {
             args.prepared = argv[++i];
             continue;
         }
+        if (std::strcmp(argv[i], kThresholdKey) == 0 && i + 1 < argc) {
+            int32_t value = 0;
+            if (parseOptionValue(argv[i + 1], value) && value >= 0 && value <= 100)
+                args.threshold = value;
+            else if (thresholdRefused.empty())
+                thresholdRefused = argv[i + 1];
+            ++i;
+            continue;
+        }
         keys.push_back(argv[i]);
     }
     OptionsParse parsed =
@@ -31,6 +47,9 @@ InspectArgs parseInspectArgs(int argc, const char* const* argv) {
     if (!parsed.ok) {
         args.badKey = parsed.key;
         args.badValue = parsed.value;
+    } else if (!thresholdRefused.empty()) {
+        args.badKey = kThresholdKey;
+        args.badValue = thresholdRefused;
     }
     args.givenKeys = parsed.givenKeys;
     return args;

@@ -25,4 +25,36 @@ TEST(InspectArgs, PictureAndKeysInAnyOrder) {
     EXPECT_TRUE(args.badKey.empty());
 }
 
+// -th takes a per cent from 0 to 100, is the inspector's own (no key of the
+// converter's), and a value outside that range is refused by name.
+TEST(InspectArgs, ThresholdIsAPercent) {
+    struct Case {
+        std::vector<const char*> argv;
+        int threshold;
+        const char* badKey;
+        const char* badValue;
+    };
+    const Case cases[] = {
+        {{"a.png"}, 50, "", ""},
+        {{"a.png", "-th", "80"}, 80, "", ""},
+        {{"a.png", "-cW", "8", "-th", "0"}, 0, "", ""},
+        {{"a.png", "-th", "100", "-cH", "9"}, 100, "", ""},
+        {{"a.png", "-th", "101"}, 50, "-th", "101"},
+        {{"a.png", "-th", "-1"}, 50, "-th", "-1"},
+        {{"a.png", "-th", "grey"}, 50, "-th", "grey"},
+        // The converter's refusal comes first.
+        {{"a.png", "-th", "grey", "-cW", "x"}, 50, "-cW", "x"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = c.argv;
+        argv.insert(argv.begin(), "runeplate-inspect");
+        const InspectArgs args = parseInspectArgs(static_cast<int>(argv.size()), argv.data());
+        const std::string label = ::testing::PrintToString(c.argv);
+        EXPECT_EQ(args.threshold, c.threshold) << label;
+        EXPECT_EQ(args.badKey, c.badKey) << label;
+        EXPECT_EQ(args.badValue, c.badValue) << label;
+        for (const std::string& key : args.givenKeys) EXPECT_NE(key, "-th") << label;
+    }
+}
+
 }  // namespace

@@ -246,7 +246,7 @@ std::string gridReport(const InspectArgs& args, const SheetAnalysis& a, const Co
                                                 : "clear bits (set bits are the majority)")
                               : std::string("set bits (the minority)")) +
             ", columns " + str(a.columns.firstInk) + " to " + str(a.columns.lastInk) + ", rows " +
-            str(a.rows.firstInk) + " to " + str(a.rows.lastInk) + "\n\n";
+            str(a.rows.firstInk) + " to " + str(a.rows.lastInk) + "\n" + notes.shades + "\n";
     // Where the converter's windows start: from the first ink line, moved
     // by the offsets (a window left of the sheet starts at its edge).
     if (a.scale.scaled()) text += scaleLines(args, a.scale) + "\n";
@@ -371,4 +371,36 @@ std::string incompleteSummary(const WindowPlan& plan, const CommandGrid& grid) {
     const bool cut = !plan.glyphRows.empty() && plan.glyphRows.back().lines < grid.charHeight;
     return std::string("Converter warning: possibly incomplete conversion, ") +
            (cut ? "last glyph row cut short\n" : "every glyph row whole\n");
+}
+
+std::string shadesLine(const ShadeSplit& shades) {
+    if (!shades.many()) return "";
+    return "Shades: " + str(static_cast<int64_t>(shades.inkShades + shades.paperShades)) +
+           " pixels lie between paper and ink; at the threshold of " + str(shades.threshold) +
+           " %, " + str(static_cast<int64_t>(shades.inkShades)) + " were taken as ink and " +
+           str(static_cast<int64_t>(shades.paperShades)) + " as paper\n";
+}
+
+std::string faintCellsReport(const std::vector<FaintCell>& cells, const ShadeSplit& shades) {
+    if (cells.empty()) return "";
+    const bool one = cells.size() == 1;
+    std::string text = "- " + std::to_string(cells.size()) + (one ? " cell holds" : " cells hold") +
+                       " only ink fainter than the threshold (" + str(shades.threshold) +
+                       " %), taken for paper: " + (one ? "it" : "they") +
+                       " will be written blank (glyph row, column):\n";
+    int needed = shades.inkBelow ? 0 : 100;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const FaintCell& c = cells[i];
+        const int taking = thresholdTaking(c.inkiest, shades.inkBelow);
+        needed = shades.inkBelow ? std::max(needed, taking) : std::min(needed, taking);
+        if (i < kPlacesListed)
+            text += "    (" + std::to_string(c.glyphRow) + ", " + std::to_string(c.column) + "): " +
+                    std::to_string(c.pixels) + " pixels at x " + str(c.left) + "-" + str(c.right) +
+                    ", y " + str(c.top) + "-" + str(c.bottom) + "\n";
+        else if (i == kPlacesListed)
+            text += "    and " + std::to_string(cells.size() - i) + " more cells\n";
+    }
+    return text + "    render the sheet without anti-aliasing, or give a threshold that takes " +
+           (one ? "its" : "their") + " ink: -th " + std::to_string(needed) +
+           (shades.inkBelow ? " or more\n" : " or less\n");
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "image/shades.h"
+#include "inspect/faint_cells.h"
 #include "inspect/inspect_args.h"
 #include "inspect/sheet_grid.h"
 #include "inspect/window_plan.h"
@@ -30,6 +32,7 @@ std::string convertCommand(const InspectArgs& args, const CommandGrid& grid);
 // What the report says beyond the grid itself.
 struct ReportNotes {
     std::string colours;           // how an image's colours became ink; "" for a one-bit BMP
+    std::string shades;            // shadesLine() of the image
     bool paperRowCounted = false;  // the count takes in a glyph row of paper below the last
     bool pitchToBottom = false;    // one glyph row, whose pitch reaches the bottom
 };
@@ -60,3 +63,11 @@ std::string lostInkSummary(const WindowPlan& plan, uint64_t faintCells);
 // rows from ink above the windows (a title) and the sheet goes on past the
 // last, or "..., last glyph row cut short". Empty when it will not warn.
 std::string incompleteSummary(const WindowPlan& plan, const CommandGrid& grid);
+
+// "Shades: N pixels lie between paper and ink; ..." when an image has many
+// intermediate shades (see ShadeSplit), else "".
+std::string shadesLine(const ShadeSplit& shades);
+
+// The warning about windows whose only ink is faint, with the way out; ""
+// when there are none.
+std::string faintCellsReport(const std::vector<FaintCell>& cells, const ShadeSplit& shades);

@@ -46,7 +46,8 @@ bool loadSheet(const InspectArgs& args, FontSheet& sheet, SheetSource& source) {
     }
     ImageInk image;
     const std::string error =
-        readImageInk(args.sheet, args.options.invert > 0, MonoBitmap::kMaxPixelStore, image);
+        readImageInk(args.sheet, args.options.invert > 0, MonoBitmap::kMaxPixelStore, image,
+                     args.threshold);
     if (!error.empty()) {
         std::printf("%s\n", error.c_str());
         return false;
@@ -54,6 +55,8 @@ bool loadSheet(const InspectArgs& args, FontSheet& sheet, SheetSource& source) {
     source.converterBmp = false;
     source.width = image.width;
     source.colours = image.colours;
+    source.shades = image.shades;
+    source.levels = std::move(image.levels);
     static_cast<MonoBitmap&>(sheet) = std::move(image.bitmap);
     sheet.sourcePath = args.sheet;
     return true;
@@ -105,6 +108,7 @@ int inspect(int argc, const char* const* argv) {
                     static_cast<long long>(analysis.width), static_cast<long long>(analysis.height));
         // How the colours became ink explains many a sheet without a grid.
         if (!source.colours.empty()) std::printf("Ink: %s\n", source.colours.c_str());
+        std::fputs(shadesLine(source.shades).c_str(), stdout);
         std::printf("No grid found: %s.\n", analysis.failure.c_str());
         if (!analysis.advice.empty()) std::printf("To convert it, %s.\n", analysis.advice.c_str());
         return kFailed;
@@ -118,7 +122,8 @@ int inspect(int argc, const char* const* argv) {
     const CommandGrid& grid = inspection.grid;
     const WindowPlan& windows = inspection.windows;
     if (!inspection.refusal.empty()) {
-        std::fputs(gridReport(args, analysis, grid, {source.colours}).c_str(), stdout);
+        std::fputs(gridReport(args, analysis, grid, {source.colours, shadesLine(source.shades)}).c_str(),
+                   stdout);
         std::printf("\nruneplate would refuse this grid: %s.\n", inspection.refusal.c_str());
         return kFailed;
     }
@@ -147,8 +152,8 @@ int inspect(int argc, const char* const* argv) {
         }
     }
 
-    const ReportNotes notes{source.colours, preparation.paperRowCounted,
-                            preparation.pitchToBottom};
+    const ReportNotes notes{source.colours, shadesLine(source.shades),
+                            preparation.paperRowCounted, preparation.pitchToBottom};
     // Neither the image nor the prepared sheet is ever replaced by the picture.
     const std::string picture =
         args.picture.empty() ? sheetStem(args.sheet) + "-grid.png" : args.picture;
@@ -169,10 +174,14 @@ int inspect(int argc, const char* const* argv) {
     text += "\nGlyphs written: " + std::to_string(windows.glyphs) + " from " +
             std::to_string(glyphRows) + " glyph rows of " +
             std::to_string(windows.columns) + "\n";
-    const std::string warnings = warningsReport(analysis, grid, windows);
-    if (windows.lostPixels == 0) text += "Every ink pixel will be written.\n";
+    const std::vector<FaintCell> faint =
+        findFaintCells(windows, source.shades, source.levels, source.width);
+    const std::string warnings =
+        warningsReport(analysis, grid, windows) + faintCellsReport(faint, source.shades);
+    if (windows.lostPixels == 0 && faint.empty()) text += "Every ink pixel will be written.\n";
     if (!warnings.empty()) text += "Warnings:\n" + warnings;
-    const std::string summary = lostInkSummary(windows, 0) + incompleteSummary(windows, grid);
+    const std::string summary =
+        lostInkSummary(windows, faint.size()) + incompleteSummary(windows, grid);
     if (!summary.empty()) text += "\n" + summary;
     std::fputs(text.c_str(), stdout);
 
@@ -205,7 +214,7 @@ int inspect(int argc, const char* const* argv) {
                     picture.c_str());
     std::printf("%s\n", convertCommand(args, grid, target).c_str());
     if (windows.glyphLostPixels > 0) return kGlyphsCut;
-    return windows.lostPixels > 0 ? kInkLeftOut : kClean;
+    return windows.lostPixels > 0 || !faint.empty() ? kInkLeftOut : kClean;
 }
 
 }  // namespace
