@@ -168,8 +168,8 @@ macro(_runeplate_inspect)
   elseif(inspectStatus EQUAL 3 AND faintCells GREATER 0)
     _runeplate_show("${shownWarnings}")
     _runeplate_fail(
-      "runeplate-inspect: ${faintCells} cells of ${IMAGE} hold only ink fainter than the "
-      "threshold and would be written blank (above), which ALLOW_LOST_INK does not accept. "
+      "runeplate-inspect: glyph windows of ${IMAGE} that hold only ink fainter than the "
+      "threshold would be written blank (above: ${faintCells}), which ALLOW_LOST_INK does not accept. "
       "Render the sheet without anti-aliasing, or pass a threshold with OPTIONS -th <percent>. "
       "The whole report is in ${report}")
   elseif(inspectStatus EQUAL 3)

@@ -225,4 +225,26 @@ TEST(Report, IncompleteWarningSaysWhetherAGlyphIsCut) {
     }
 }
 
+// The shades line only when they are many; the faint cells with the way out
+// and the threshold that takes the inkiest of them (level 180 needs 71).
+TEST(Report, ShadesAndFaintCells) {
+    ShadeSplit shades;
+    shades.threshold = 50;
+    shades.inkPixels = 100;
+    shades.inkShades = 30;
+    shades.paperShades = 12;
+    EXPECT_EQ(shadesLine(shades), "Shades: 42 pixels lie between paper and ink; at the threshold "
+                                  "of 50 %, 30 were taken as ink and 12 as paper\n");
+    EXPECT_EQ(shadesLine(ShadeSplit{}), "");
+    EXPECT_EQ(faintCellsReport({}, shades), "");
+    FaintCell a{1, 3, 3, 25, 5, 27, 7, 180}, b{2, 1, 2, 9, 9, 10, 9, 200};
+    EXPECT_EQ(faintCellsReport({a, b}, shades),
+              "- 2 cells hold only ink fainter than the threshold (50 %), taken for paper: they "
+              "will be written blank (glyph row, column):\n"
+              "    (1, 3): 3 pixels at x 25-27, y 5-7\n"
+              "    (2, 1): 2 pixels at x 9-10, y 9-9\n"
+              "    render the sheet without anti-aliasing, or give a threshold that takes their "
+              "ink: -th 79 or more\n");
+}
+
 }  // namespace

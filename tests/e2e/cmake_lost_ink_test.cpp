@@ -29,6 +29,17 @@ bool contains(const std::string& text, const std::string& word) {
     return text.find(word) != std::string::npos;
 }
 
+// CMake wraps the lines of its messages: a sentence of one is looked for
+// with every run of blanks taken as one space.
+bool says(const std::string& text, const std::string& sentence) {
+    std::string flat;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank || (!flat.empty() && flat.back() != ' ')) flat += blank ? ' ' : c;
+    }
+    return contains(flat, sentence);
+}
+
 void writeText(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -58,11 +69,22 @@ std::vector<std::string> boxesArt(const Boxes& b) {
     return art;
 }
 
-// Black on white.
-void writePng(const std::string& path, const std::vector<std::string>& art, int width) {
+// Black on white; the ink inside the box from (left, top) to (right,
+// bottom) grey 179, a luminance of 70.2 %.
+struct Box {
+    int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+void writePng(const std::string& path, const std::vector<std::string>& art, int width,
+              const Box& grey = {}) {
     const uint8_t black[4] = {0, 0, 0, 255}, white[4] = {255, 255, 255, 255};
-    const std::vector<uint8_t> png =
-        pngw::encode(pngw::fromArt(art, width, black, white), pngw::Format{0, 8, false, false});
+    pngw::Rgba rgba = pngw::fromArt(art, width, black, white);
+    for (int y = grey.top; y <= grey.bottom; ++y)
+        for (int x = grey.left; x <= grey.right; ++x) {
+            uint8_t* pixel = &rgba.pixels[static_cast<size_t>((y * width + x) * 4)];
+            if (pixel[0] == 0) pixel[0] = pixel[1] = pixel[2] = 179;
+        }
+    const std::vector<uint8_t> png = pngw::encode(rgba, pngw::Format{0, 8, false, false});
     ASSERT_FALSE(png.empty());
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     writeBytes(path, png);
@@ -139,9 +161,37 @@ TEST_F(CMakeLostInk, RedrawUnderAStaleGridFailsWhateverIsAllowed) {
     RunResult failed = make();
     EXPECT_NE(failed.status, 0);
     EXPECT_TRUE(contains(failed.out, "ink pixels of glyphs lie outside every glyph window")) << failed.out;
-    EXPECT_TRUE(contains(failed.out, "ALLOW_LOST_INK never accepts")) << failed.out;
+    EXPECT_TRUE(says(failed.out, "which ALLOW_LOST_INK never accepts")) << failed.out;
     EXPECT_FALSE(std::filesystem::exists(fontFile("font.c")));
     EXPECT_FALSE(std::filesystem::exists(fontFile("font.h")));
+}
+
+// Glyph 5 (x 11-17, y 14-22) drawn only in grey, as an anti-aliased render
+// draws a thin stroke: its window would be written blank, which
+// ALLOW_LOST_INK does not let through; the threshold key, which the
+// converter takes for an unknown word, takes it as ink.
+TEST_F(CMakeLostInk, GlyphOnlyInGreyFailsUntilAThresholdTakesIt) {
+    const std::string grid = "-cW 7 -cH 9 -rX 9 -rY 12 -nR 3 -nC 4";
+    writeProject("fonts/boxes.png", "ALLOW_LOST_INK OPTIONS " + grid);
+    writePng(project.file("fonts/boxes.png"), boxesArt({7, 9, 2, 0}), 40, {11, 14, 17, 22});
+    ASSERT_EQ(configure().status, 0);
+    RunResult failed = make();
+    EXPECT_NE(failed.status, 0);
+    EXPECT_TRUE(contains(failed.out, "    (1, 1): 31 pixels at x 11-17, y 14-22\n")) << failed.out;
+    EXPECT_TRUE(contains(failed.out, "-th 71 or more")) << failed.out;
+    EXPECT_TRUE(says(failed.out, "which ALLOW_LOST_INK does not accept")) << failed.out;
+    EXPECT_FALSE(std::filesystem::exists(fontFile("font.c")));
+
+    writeProject("fonts/boxes.png", "ALLOW_LOST_INK OPTIONS " + grid + " -th 71");
+    RunResult built = make();
+    ASSERT_EQ(built.status, 0) << built.out;
+    EXPECT_TRUE(contains(readFile(fontFile("font.report")), "\nEvery ink pixel will be written.\n"));
+    // Every glyph as drawn, glyph 5 too: the box's top line, then the mark.
+    const std::string font = readFile(fontFile("font.c"));
+    size_t boxes = 0;
+    const std::string top = "0xfe,  // xxxxxxx\n0xba,  // x.xxx.x\n";
+    for (size_t at = font.find(top); at != std::string::npos; at = font.find(top, at + 1)) ++boxes;
+    EXPECT_EQ(boxes, 12u) << font;
 }
 
 // A one-bit BMP converted as it stands, whose last glyph row the bottom of

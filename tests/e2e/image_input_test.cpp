@@ -131,6 +131,47 @@ TEST(ImageInput, ColourBmpsGiveTheSameGlyphs) {
     }
 }
 
+// The glyph of glyph row 1, column 1 ("x..x/x..x/x..x/.xx.", 8 pixels at
+// x 5-8, y 5-8) drawn only in grey 179, a luminance of 70.2 %: at the
+// threshold of 50 % its window is written blank, a warning (3) that names
+// the cell and the threshold that takes its ink, 71. With -th 71 the font
+// is whole.
+TEST(ImageInput, GlyphDrawnOnlyInGreyIsNamedAndTakenWithAThreshold) {
+    const uint8_t black[4] = {0, 0, 0, 255}, white[4] = {255, 255, 255, 255};
+    pngw::Rgba rgba = pngw::fromArt(drawing(), 14, black, white);
+    for (size_t y = 5; y <= 8; ++y)
+        for (size_t x = 5; x <= 8; ++x)
+            if (drawing()[y][x] == 'x')
+                for (size_t i = 0; i < 3; ++i) rgba.pixels[(y * 14 + x) * 4 + i] = 179;
+    TempDir dir;
+    writeBytes(dir.file("grey.png"), pngw::encode(rgba, {PNG_COLOR_TYPE_GRAY, 8}));
+
+    RunResult r = inspect({"grey.png"}, dir.path());
+    EXPECT_EQ(r.status, 3) << r.out;
+    for (const char* line :
+         {"\nShades: 8 pixels lie between paper and ink; at the threshold of 50 %, 0 were taken "
+          "as ink and 8 as paper\n",
+          "\n- 1 cell holds only ink fainter than the threshold (50 %), taken for paper: it will "
+          "be written blank (glyph row, column):\n    (1, 1): 8 pixels at x 5-8, y 5-8\n    "
+          "render the sheet without anti-aliasing, or give a threshold that takes its ink: -th "
+          "71 or more\n",
+          "\nLost ink: 0 pixels set apart, 0 pixels of glyphs, 1 faint cells\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    EXPECT_EQ(r.out.find("Every ink pixel will be written"), std::string::npos) << r.out;
+
+    r = inspect({"grey.png", "-th", "71"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\nEvery ink pixel will be written.\n"), std::string::npos) << r.out;
+    EXPECT_EQ(lastLine(r.out), kRuneplate + " grey.bmp grey.h -cW 4 -cH 4 -rX 5 -rY 5 -nR 2 -nC 3 -oY -1");
+    RunResult converted = runCommand(lastLine(r.out), dir.path());
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_EQ(glyphBytes(readFile(dir.file("grey.h"))), kGlyphBytes);
+
+    r = inspect({"grey.png", "-th", "101"}, dir.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "Invalid value <101> for option -th.\n");
+}
+
 TEST(ImageInput, UnreadableImagesAreRefusedInOneLine) {
     const std::vector<uint8_t> good =
         pngw::encode(pngw::fromArt(drawing(), 14, kGrey.ink, kGrey.paper), {PNG_COLOR_TYPE_GRAY, 8});
