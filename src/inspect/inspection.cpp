@@ -137,6 +137,12 @@ Inspection inspectSheet(FontSheet& sheet, const InspectArgs& args, const SheetSo
     }
 
     result.windows = plan(sheet, result.analysis, grid);
+    // Given values that leave ink out: whether it is of glyphs depends on
+    // the grid the sheet shows by itself.
+    if (result.windows.lostPixels > 0 && result.analysis.ownPending) {
+        findOwnGrid(sheet, result.analysis);
+        result.windows = plan(sheet, result.analysis, grid);
+    }
     // The last glyph row ends at its first blank cell. When glyphs follow
     // such a cell, one more (blank) glyph row in the count moves that stop
     // past the glyphs.

@@ -79,17 +79,26 @@ AxisGrid axis(int64_t start, int64_t size, int64_t pitch, int64_t count) {
     return g;
 }
 
+// The windows of the twelve 3 x 3 cells at a pitch of 8 x 4 from (1, 1).
+WindowPlan threeByThreePlan(const FontSheet& sheet, int32_t numRows) {
+    return planWindows(sheet, threeByThreeGrid(numRows), 1, 1, axis(1, 3, 4, 3), axis(1, 3, 8, 4));
+}
+
+// The picture of the sheet, written and read back.
+Picture drawn(const FontSheet& sheet, const WindowPlan& plan) {
+    TempDir dir;
+    EXPECT_TRUE(writePicture(dir.file("grid.png"), sheet, plan));
+    return readPicture(dir.file("grid.png"));
+}
+
 // With -nR 3 the last glyph row stops at its blank cell J (column 1): I is
 // written; J, K and L are not, so they get neither outline nor shade, and
 // K's and L's ink is red. 32 x 12 pixels at 125 times: 4000 x 1500.
 TEST(Picture, OutlinesTheWrittenWindowsOnly) {
     const FontSheet sheet = sheetFromArt(threeByThreeSheet(), 32);
-    const WindowPlan plan =
-        planWindows(sheet, threeByThreeGrid(3), 1, 1, axis(1, 3, 4, 3), axis(1, 3, 8, 4));
+    const WindowPlan plan = threeByThreePlan(sheet, 3);
     ASSERT_TRUE(plan.lastRowStops);
-    TempDir dir;
-    ASSERT_TRUE(writePicture(dir.file("grid.png"), sheet, plan));
-    const Picture p = readPicture(dir.file("grid.png"));
+    const Picture p = drawn(sheet, plan);
     ASSERT_EQ(p.width, 4000u);
     ASSERT_EQ(p.height, 1500u);
     const unsigned s = 125;
@@ -119,10 +128,8 @@ TEST(Picture, TallSheetIsScaledByItsHeight) {
     const FontSheet sheet = sheetFromArt(art, 32);
     CommandGrid grid = threeByThreeGrid(1);
     grid.numColumns = 1;
-    const WindowPlan plan = planWindows(sheet, grid, 1, 1, axis(1, 3, 4, 1), axis(1, 3, 8, 1));
-    TempDir dir;
-    ASSERT_TRUE(writePicture(dir.file("tall.png"), sheet, plan));
-    const Picture p = readPicture(dir.file("tall.png"));
+    const Picture p =
+        drawn(sheet, planWindows(sheet, grid, 1, 1, axis(1, 3, 4, 1), axis(1, 3, 8, 1)));
     EXPECT_EQ(p.width, 640u);
     EXPECT_EQ(p.height, 4000u);
 }
@@ -152,9 +159,7 @@ TEST(Picture, HugeMostlyBlankSheetIsCroppedToItsInkAndWindows) {
         art.resize(static_cast<size_t>(c.height));
         for (auto [x, y] : c.marks) place(art, x, y, "x");
         const FontSheet sheet = sheetFromArt(art, c.width);
-        const WindowPlan plan =
-            planWindows(sheet, threeByThreeGrid(4), 1, 1, axis(1, 3, 4, 3), axis(1, 3, 8, 4));
-        const PictureArea area = pictureArea(sheet, plan);
+        const PictureArea area = pictureArea(sheet, threeByThreePlan(sheet, 4));
         EXPECT_EQ(area.left, c.area.left) << c.what;
         EXPECT_EQ(area.top, c.area.top) << c.what;
         EXPECT_EQ(area.width, c.area.width) << c.what;
@@ -170,11 +175,7 @@ TEST(Picture, CroppedPictureDrawsOnlyItsArea) {
     std::vector<std::string> art = threeByThreeSheet();
     art.resize(1024);
     const FontSheet sheet = sheetFromArt(art, 2048);
-    const WindowPlan plan =
-        planWindows(sheet, threeByThreeGrid(4), 1, 1, axis(1, 3, 4, 3), axis(1, 3, 8, 4));
-    TempDir dir;
-    ASSERT_TRUE(writePicture(dir.file("crop.png"), sheet, plan));
-    const Picture p = readPicture(dir.file("crop.png"));
+    const Picture p = drawn(sheet, threeByThreePlan(sheet, 4));
     ASSERT_EQ(p.width, 3960u);
     ASSERT_EQ(p.height, 2520u);
     const unsigned s = 90;

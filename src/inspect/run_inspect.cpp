@@ -86,6 +86,48 @@ std::string preparationChanges(const Preparation& p, bool converterBmp) {
     return changes;
 }
 
+// What the command will write and lose, from "Glyphs written:" on to the
+// lines for scripts.
+std::string planText(const SheetAnalysis& analysis, const CommandGrid& grid,
+                     const WindowPlan& windows, const Preparation& preparation,
+                     const std::vector<FaintCell>& faint, const ShadeSplit& shades) {
+    const size_t glyphRows = windows.glyphRows.size() - (preparation.paperRowCounted ? 1 : 0);
+    std::string text = "\nGlyphs written: " + std::to_string(windows.glyphs) + " from " +
+                       std::to_string(glyphRows) + " glyph rows of " +
+                       std::to_string(windows.columns) + "\n";
+    const std::string warnings =
+        warningsReport(analysis, grid, windows) + faintCellsReport(faint, shades);
+    if (windows.lostPixels == 0 && faint.empty()) text += "Every ink pixel will be written.\n";
+    if (!warnings.empty()) text += "Warnings:\n" + warnings;
+    const std::string summary =
+        lostInkSummary(windows, faint.size()) + incompleteSummary(windows, grid);
+    if (!summary.empty()) text += "\n" + summary;
+    return text;
+}
+
+// Writes the picture, and says where and which part of the sheet it shows.
+void showPicture(const std::string& picture, const FontSheet& sheet, const WindowPlan& windows,
+                 const Preparation& preparation) {
+    const char* gap = preparation.needed ? "" : "\n";
+    const PictureArea area =
+        pictureArea(sheet, windows, preparation.drawnWidth, preparation.drawnHeight);
+    if (!writePicture(picture, sheet, windows, area)) {
+        std::printf("%sThe picture could not be written to %s.\n", gap, picture.c_str());
+        return;
+    }
+    std::printf("%sPicture: %s\n", gap, picture.c_str());
+    if (area.cropped)
+        std::printf("  cropped to x %lld-%lld, y %lld-%lld of the %lld x %lld pixels: the rest "
+                    "holds neither ink nor glyph windows (margin %lld pixels)\n",
+                    static_cast<long long>(area.left),
+                    static_cast<long long>(area.left + area.width - 1),
+                    static_cast<long long>(area.top),
+                    static_cast<long long>(area.top + area.height - 1),
+                    static_cast<long long>(preparation.drawnWidth),
+                    static_cast<long long>(preparation.drawnHeight),
+                    static_cast<long long>(kPictureMargin));
+}
+
 int inspect(int argc, const char* const* argv) {
     const InspectArgs args = parseInspectArgs(argc, argv);
     if (args.usage) {
@@ -169,20 +211,10 @@ int inspect(int argc, const char* const* argv) {
         return kFailed;
     }
 
-    std::string text = gridReport(args, analysis, grid, notes);
-    const size_t glyphRows = windows.glyphRows.size() - (preparation.paperRowCounted ? 1 : 0);
-    text += "\nGlyphs written: " + std::to_string(windows.glyphs) + " from " +
-            std::to_string(glyphRows) + " glyph rows of " +
-            std::to_string(windows.columns) + "\n";
     const std::vector<FaintCell> faint =
         findFaintCells(windows, source.shades, source.levels, source.width);
-    const std::string warnings =
-        warningsReport(analysis, grid, windows) + faintCellsReport(faint, source.shades);
-    if (windows.lostPixels == 0 && faint.empty()) text += "Every ink pixel will be written.\n";
-    if (!warnings.empty()) text += "Warnings:\n" + warnings;
-    const std::string summary =
-        lostInkSummary(windows, faint.size()) + incompleteSummary(windows, grid);
-    if (!summary.empty()) text += "\n" + summary;
+    const std::string text = gridReport(args, analysis, grid, notes) +
+                             planText(analysis, grid, windows, preparation, faint, source.shades);
     std::fputs(text.c_str(), stdout);
 
     if (preparation.needed) {
@@ -195,23 +227,7 @@ int inspect(int argc, const char* const* argv) {
                     args.sheet.c_str(),
                     preparationChanges(preparation, source.converterBmp).c_str());
     }
-    const PictureArea area =
-        pictureArea(sheet, windows, preparation.drawnWidth, preparation.drawnHeight);
-    if (writePicture(picture, sheet, windows, area)) {
-        std::printf("%sPicture: %s\n", preparation.needed ? "" : "\n", picture.c_str());
-        if (area.cropped)
-            std::printf("  cropped to x %lld-%lld, y %lld-%lld of the %lld x %lld pixels: the rest "
-                        "holds neither ink nor glyph windows (margin %lld pixels)\n",
-                        static_cast<long long>(area.left),
-                        static_cast<long long>(area.left + area.width - 1),
-                        static_cast<long long>(area.top),
-                        static_cast<long long>(area.top + area.height - 1),
-                        static_cast<long long>(preparation.drawnWidth),
-                        static_cast<long long>(preparation.drawnHeight),
-                        static_cast<long long>(kPictureMargin));
-    } else
-        std::printf("%sThe picture could not be written to %s.\n", preparation.needed ? "" : "\n",
-                    picture.c_str());
+    showPicture(picture, sheet, windows, preparation);
     std::printf("%s\n", convertCommand(args, grid, target).c_str());
     if (windows.glyphLostPixels > 0) return kGlyphsCut;
     return windows.lostPixels > 0 || !faint.empty() ? kInkLeftOut : kClean;

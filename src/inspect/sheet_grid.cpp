@@ -83,7 +83,23 @@ bool touching(const AxisGrid& g, bool given, const AxisGrid& other) {
 
 bool anyGiven(const AxisGiven& given) { return given.size > 0 || given.pitch > 0 || given.count > 0; }
 
+// A grid of cells that touch, or one of two nearly as good, is no grid the
+// sheet shows by itself.
+void keepOwnGrid(const SheetGrid& own, SheetAnalysis& a) {
+    if (own.tie.found || touching(own.rows, false, own.columns) ||
+        touching(own.columns, false, own.rows))
+        return;
+    a.ownRows = own.rows;
+    a.ownColumns = own.columns;
+}
+
 }  // namespace
+
+void findOwnGrid(const FontSheet& sheet, SheetAnalysis& a) {
+    if (!a.ownPending) return;
+    a.ownPending = false;
+    keepOwnGrid(findSheetGrid(sheet, {}, {}, a.width), a);
+}
 
 SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const SheetSource& source) {
     SheetAnalysis a;
@@ -134,14 +150,10 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const Shee
     describeDetection(allRows, a.blankRow, "row", a.rows);
     describeDetection(allColumns, a.blankColumn, "column", a.columns);
 
-    const SheetGrid own = anyGiven(rowGiven) || anyGiven(columnGiven)
-                              ? findSheetGrid(sheet, {}, {}, a.width)
-                              : found;
-    if (!own.tie.found && !touching(own.rows, false, own.columns) &&
-        !touching(own.columns, false, own.rows)) {
-        a.ownRows = own.rows;
-        a.ownColumns = own.columns;
-    }
+    // With nothing given, the sheet's own grid is the one found; otherwise
+    // it is looked for only when given values leave ink out.
+    a.ownPending = anyGiven(rowGiven) || anyGiven(columnGiven);
+    if (!a.ownPending) keepOwnGrid(found, a);
     const bool rowsTouch = touching(rows, a.rows.pitchGiven || a.rows.sizeGiven, columns);
     const bool columnsTouch =
         touching(columns, a.columns.pitchGiven || a.columns.sizeGiven, rows);

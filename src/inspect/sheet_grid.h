@@ -37,12 +37,17 @@ struct SheetAnalysis {
     // glyphs from ink set apart when given values leave ink out; found false
     // when the sheet shows none by itself.
     AxisGrid ownRows, ownColumns;
+    bool ownPending = false;  // values were given: findOwnGrid() has yet to look
     int64_t rowPitchDecided = 0, columnPitchDecided = 0;  // see SheetGrid
 };
 
 // Makes ink the set bits (as the converter does, unless the source has
 // settled the ink already), then finds the grid.
 SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const SheetSource& source);
+
+// Looks for the grid the sheet shows with no value given, once, when
+// values were given (the sheet as analysed, its polarity normalised).
+void findOwnGrid(const FontSheet& sheet, SheetAnalysis& analysis);
 
 // True when line `line` lies in one of the grid's windows.
 bool inWindow(int64_t line, const AxisGrid& grid);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bmp_writer.h"
-#include "run_program.h"
+#include "installed_package.h"
 #include "small_sheets.h"
 #ifdef RUNEPLATE_INSPECT_BINARY
 #include "png_writer.h"
@@ -18,12 +18,6 @@
 
 #ifdef RUNEPLATE_INSPECT_BINARY
 namespace {
-
-constexpr int kBuildSeconds = 280;
-
-RunResult sh(const std::string& command, const std::string& cwd) {
-    return runProgram("/bin/sh", {"-c", command}, cwd, kBuildSeconds);
-}
 
 bool contains(const std::string& text, const std::string& word) {
     return text.find(word) != std::string::npos;
@@ -92,19 +86,6 @@ void writePng(const std::string& path, const std::vector<std::string>& art, int 
 
 class CMakeLostInk : public ::testing::Test {
 protected:
-    static TempDir* prefix;
-
-    static void SetUpTestSuite() {
-        prefix = new TempDir;
-        RunResult r = sh("cmake --install '" RUNEPLATE_BUILD_DIR "' --prefix '" + prefix->path() + "'",
-                         prefix->path());
-        ASSERT_EQ(r.status, 0) << r.out << r.err;
-    }
-    static void TearDownTestSuite() {
-        delete prefix;
-        prefix = nullptr;
-    }
-
     TempDir project;
     std::string fontFile(const std::string& name) const {
         return project.file("build/runeplate/show/" + name);
@@ -120,12 +101,11 @@ protected:
                   "#include \"font.h\"\nint main(void) { return 0; }\n");
     }
     RunResult configure() {
-        return sh("cmake -S . -B build -DCMAKE_PREFIX_PATH='" + prefix->path() + "'", project.path());
+        return shell("cmake -S . -B build -DCMAKE_PREFIX_PATH='" + installedPrefix() + "'",
+                     project.path());
     }
-    RunResult make() { return sh("cmake --build build 2>&1", project.path()); }
+    RunResult make() { return shell("cmake --build build 2>&1", project.path()); }
 };
-
-TempDir* CMakeLostInk::prefix = nullptr;
 
 // The title is left out as ALLOW_LOST_INK allows, without a word about an
 // incomplete conversion: the converter counts its glyph rows from the
