@@ -438,6 +438,56 @@ TEST(Inspect, GridLinesAreLeftOutAndDrawnApart) {
     EXPECT_EQ(at(1 * 62 + 31, 1 * 62 + 31), (Rgb{0, 0, 0}));     // the first glyph
 }
 
+// Twelve 3 x 3 glyphs (none blank) at a pitch of 8 x `pitchY` from (1, 3),
+// each with `extra` more lines of "x.x" below, under a title bar of 12
+// pixels on row 0.
+std::vector<std::string> titledSheet(size_t pitchX, size_t pitchY, size_t extra) {
+    const char* glyphs[] = {"x.x/.x./x.x", "xxx/x../xxx", ".x./xxx/.x.", "xxx/x.x/xxx",
+                            "x../.x./..x", "..x/.x./x..", "xxx/.../xxx", "x../x../xxx",
+                            "x../x../xxx", ".x./.x./.x.", "..x/..x/xxx", "x.x/x.x/x.x"};
+    std::vector<std::string> art(3 + 3 * pitchY + 2);
+    for (size_t k = 0; k < 12; ++k) {
+        std::string glyph = glyphs[k];
+        for (size_t i = 0; i < extra; ++i) glyph += "/x.x";
+        place(art, 1 + (k % 4) * pitchX, 3 + (k / 4) * pitchY, glyph);
+    }
+    place(art, 1, 0, std::string(12, 'x'));
+    return art;
+}
+
+// All six values and -oY 3 for a titled sheet: the title is ink set apart
+// (3). The converter counts its glyph rows from the title, so it will say
+// "possibly incomplete conversion" of 20 rows where the third glyph row
+// ends at 15, yet every glyph comes out whole. Redrawn with glyphs of 3 x 4
+// at a pitch of 10 x 6 under the same values, the windows cut glyphs (4).
+TEST(Inspect, TitledSheetAndItsRedrawUnderAStaleGrid) {
+    TempDir dir;
+    const std::vector<std::string> grid = {"-cW", "3", "-cH", "3", "-rX", "8", "-rY", "5",
+                                           "-nR", "3", "-nC", "4", "-oY", "3"};
+    writeBytes(dir.file("titled.bmp"), bmp::fromArt(titledSheet(8, 5, 0), 64));
+    std::vector<std::string> args = {"titled.bmp"};
+    args.insert(args.end(), grid.begin(), grid.end());
+    RunResult r = inspect(args, dir.path());
+    EXPECT_EQ(r.status, 3) << r.out;
+    for (const char* line : {"\n    a title above the grid: 12 pixels at x 1-12, y 0\n",
+                             "\nLost ink: 12 pixels set apart, 0 pixels of glyphs, 0 faint cells\n"
+                             "Converter warning: possibly incomplete conversion, every glyph row whole\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    RunResult converted = runCommand(lastLine(r.out), dir.path());
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_NE(converted.out.find("\npossibly incomplete conversion\n"), std::string::npos);
+    EXPECT_EQ(glyphBytes(readFile(dir.file("titled.h"))),
+              "a0 40 a0 e0 80 e0 40 e0 40 e0 a0 e0 80 40 20 20 40 80 "
+              "e0 00 e0 80 80 e0 80 80 e0 40 40 40 20 20 e0 a0 a0 a0");
+
+    writeBytes(dir.file("titled.bmp"), bmp::fromArt(titledSheet(10, 6, 1), 64));
+    r = inspect(args, dir.path());
+    EXPECT_EQ(r.status, 4) << r.out;
+    const size_t at = r.out.find("\nLost ink: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(" 0 pixels of glyphs", at), std::string::npos) << r.out;
+}
+
 TEST(Inspect, ExitStatuses) {
     TempDir dir;
     writeBytes(dir.file("font.bmp"), bmp::fromArt(threeByThreeSheet(), 32));
