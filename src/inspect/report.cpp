@@ -94,6 +94,24 @@ std::string scaleLines(const InspectArgs& args, const DrawnScale& scale) {
     return text + ".\n";
 }
 
+// Above the grid, the band of rows next to it is labels above the columns
+// when a title lies above that band: the first row of that band, or
+// INT64_MAX when there is none. Only lost ink of the one kind counts.
+int64_t labelsAboveFrom(const WindowPlan& plan, bool ofGlyphs) {
+    std::vector<std::pair<int64_t, int64_t>> bands;  // rows top ... bottom
+    for (const LostInk& lost : plan.lost)
+        if (lost.cellRow < 0 && lost.ofGlyphs() == ofGlyphs) bands.emplace_back(lost.top, lost.bottom);
+    std::sort(bands.begin(), bands.end());
+    std::vector<std::pair<int64_t, int64_t>> merged;
+    for (const auto& band : bands) {
+        if (!merged.empty() && band.first <= merged.back().second + 1)
+            merged.back().second = std::max(merged.back().second, band.second);
+        else
+            merged.push_back(band);
+    }
+    return merged.size() >= 2 ? merged.back().first : INT64_MAX;
+}
+
 // Ink outside the grid gathered as a person sees it: what lies above the
 // grid (a title, column labels), left or right of it (row labels), below
 // it; a few pixels are a stray mark. Ink inside the grid is listed by cell.
@@ -110,20 +128,7 @@ std::string lostInkLines(const SheetAnalysis& a, const WindowPlan& plan, bool of
         }
     };
     Gathered regions[4];
-    // Above the grid, the band of rows next to it is labels above the
-    // columns when a title lies above that band.
-    std::vector<std::pair<int64_t, int64_t>> bands;  // rows top ... bottom
-    for (const LostInk& lost : plan.lost)
-        if (lost.cellRow < 0 && lost.ofGlyphs() == ofGlyphs) bands.emplace_back(lost.top, lost.bottom);
-    std::sort(bands.begin(), bands.end());
-    std::vector<std::pair<int64_t, int64_t>> merged;
-    for (const auto& band : bands) {
-        if (!merged.empty() && band.first <= merged.back().second + 1)
-            merged.back().second = std::max(merged.back().second, band.second);
-        else
-            merged.push_back(band);
-    }
-    const int64_t labelsFrom = merged.size() >= 2 ? merged.back().first : INT64_MAX;
+    const int64_t labelsFrom = labelsAboveFrom(plan, ofGlyphs);
     Gathered nextAbove;
     std::vector<const LostInk*> cells;
     for (const LostInk& lost : plan.lost) {
