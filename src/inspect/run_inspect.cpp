@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "driver/options.h"
 #include "image/image_ink.h"
 #include "inspect/converter_path.h"
 #include "inspect/inspect_args.h"
@@ -89,8 +90,7 @@ int inspect(int argc, const char* const* argv) {
         return kFailed;
     }
     if (!args.badKey.empty()) {
-        std::printf("Invalid value <%s> for option %s.\n", args.badValue.c_str(),
-                    args.badKey.c_str());
+        std::fputs(invalidValueMessage(args.badKey, args.badValue).c_str(), stdout);
         return kBadOption;
     }
     FontSheet sheet;
