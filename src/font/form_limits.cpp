@@ -13,11 +13,12 @@ std::string hex(uint64_t code) {
     return text;
 }
 
-// The first value past its byte range, as "what N is more than LIMIT".
-std::string beyond(const char* what, int64_t value, int64_t low, int64_t high) {
+// "" when the value fits its field, else why not.
+std::string beyond(const char* what, int64_t value, int64_t low, int64_t high,
+                   const std::string& whose = "") {
     if (value >= low && value <= high) return "";
-    return std::string(what) + " " + str(value) + " does not fit a GFX font (" + str(low) +
-           " to " + str(high) + ")";
+    return std::string(what) + " " + str(value) + whose + " does not fit a GFX font (" +
+           str(low) + " to " + str(high) + ")";
 }
 
 std::string gfxRefusal(const FontModel& model) {
@@ -29,11 +30,13 @@ std::string gfxRefusal(const FontModel& model) {
         if (offset > 65535)
             return "the bitmap reaches byte " + str(static_cast<int64_t>(offset)) +
                    " before glyph " + hex(g.code) + ", past the 65535 a GFX font can address";
-        const std::string width = beyond(("box width" + which).c_str(), g.box.width, 0, 255);
-        const std::string height = beyond(("box height" + which).c_str(), g.box.height, 0, 255);
-        const std::string advance = beyond(("advance" + which).c_str(), g.advance, 0, 255);
-        const std::string yOffset = g.box.empty() ? ""
-            : beyond(("offset from the baseline" + which).c_str(), g.box.top - model.baseline, -128, 127);
+        const std::string width = beyond("box width", g.box.width, 0, 255, which);
+        const std::string height = beyond("box height", g.box.height, 0, 255, which);
+        const std::string advance = beyond("advance", g.advance, 0, 255, which);
+        const std::string yOffset =
+            g.box.empty() ? ""
+                          : beyond("offset from the baseline", int64_t{g.box.top} - model.baseline,
+                                   -128, 127, which);
         why = !width.empty() ? width : !height.empty() ? height : !advance.empty() ? advance : yOffset;
         offset += (uint64_t(g.box.width) * uint64_t(g.box.height) + 7) / 8;
     }

@@ -9,6 +9,10 @@ GlyphCell cellFromBuffer(std::vector<uint8_t> buffer, uint32_t width, uint32_t h
     cell.height = height;
     cell.lines = std::move(buffer);
     cell.lines.resize(cell.lineBytes() * height, 0);
+    // Pixels past the right edge are paper, whatever the buffer holds there.
+    const uint8_t lastByte = static_cast<uint8_t>(0xFF00 >> (width % 8 == 0 ? 8 : width % 8));
+    for (size_t at = cell.lineBytes(); width != 0 && at <= cell.lines.size(); at += cell.lineBytes())
+        cell.lines[at - 1] &= lastByte;
     return cell;
 }
 
