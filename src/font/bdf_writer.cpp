@@ -59,8 +59,12 @@ std::string header(const FontModel& model, const FontFile& file, int32_t pixels)
                  file.name.c_str(), pixels, pixels * 10, spacing(model), average);
     appendFormat(text, "SIZE %d 72 72\n", pixels);
     appendFormat(text, "FONTBOUNDINGBOX %d %d 0 %d\n", bounds.width, bounds.height, bounds.bottom);
-    appendFormat(text, "STARTPROPERTIES 2\nFONT_ASCENT %d\nFONT_DESCENT %d\nENDPROPERTIES\n",
-                 model.ascent, model.descent);
+    // The console tools read the cell's width from AVERAGE_WIDTH.
+    appendFormat(text, "STARTPROPERTIES 7\nFONT_ASCENT %d\nFONT_DESCENT %d\n", model.ascent,
+                 model.descent);
+    appendFormat(text, "PIXEL_SIZE %d\nSPACING \"%c\"\nAVERAGE_WIDTH %lld\n", pixels,
+                 spacing(model) - 'a' + 'A', average);
+    text += "CHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\n";
     appendFormat(text, "CHARS %lld\n", count);
     return text;
 }

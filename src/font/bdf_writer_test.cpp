@@ -15,7 +15,9 @@ TEST(BdfWriter, ProportionalFont) {
               "FONT -runeplate-tiny-medium-r-normal--3-30-72-72-p-35-iso10646-1\n"
               "SIZE 3 72 72\n"
               "FONTBOUNDINGBOX 4 3 0 0\n"
-              "STARTPROPERTIES 2\nFONT_ASCENT 3\nFONT_DESCENT 0\nENDPROPERTIES\n"
+              "STARTPROPERTIES 7\nFONT_ASCENT 3\nFONT_DESCENT 0\nPIXEL_SIZE 3\nSPACING \"P\"\n"
+              "AVERAGE_WIDTH 35\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
+              "ENDPROPERTIES\n"
               "CHARS 2\n"
               "STARTCHAR uni006F\nENCODING 111\nSWIDTH 1667 0\nDWIDTH 5 0\nBBX 4 3 0 0\n"
               "BITMAP\n60\n90\n60\nENDCHAR\n"
@@ -30,6 +32,7 @@ TEST(BdfWriter, FixedFontIsACharacterCellFont) {
     EXPECT_NE(text.find("FONT -runeplate-tiny-medium-r-normal--4-40-72-72-c-40-iso10646-1\n"),
               std::string::npos) << text;
     EXPECT_NE(text.find("FONTBOUNDINGBOX 4 4 0 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("SPACING \"C\"\nAVERAGE_WIDTH 40\n"), std::string::npos) << text;
     EXPECT_NE(text.find("DWIDTH 4 0\nBBX 4 4 0 0\nBITMAP\n00\n60\n90\n60\nENDCHAR\n"),
               std::string::npos) << text;
     EXPECT_NE(text.find("DWIDTH 4 0\nBBX 4 4 0 0\nBITMAP\n00\n00\n00\n00\nENDCHAR\n"),

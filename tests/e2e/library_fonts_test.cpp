@@ -285,3 +285,84 @@ TEST(LibraryFonts, PagesCopiedIntoAFrameBufferShowTheDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LibraryFonts, RefusalsWriteNothing) {
+    // 82 glyphs from the space to 'q' in 12-line windows.
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"GFX codes past 16 bits", {"-fmt", "gfx", "-cp", "65455"}, 1,
+         "Invalid font: the 82 glyphs from code point 65455 run to 0x10000, past the last code "
+         "point of the GFX form (0xffff).\n"},
+        {"BDF codes past Unicode", {"-fmt", "bdf", "-cp", "1114031"}, 1,
+         "Invalid font: the 82 glyphs from code point 1114031 run to 0x110000, past the last code "
+         "point of the BDF form (0x10ffff).\n"},
+        {"a negative code point", {"-fmt", "pages", "-cp", "-1"}, 1,
+         "Invalid font: first code point -1 is negative.\n"},
+        {"a baseline below the window", {"-fmt", "gfx", "-bl", "12"}, 1,
+         "Invalid font: baseline 12 lies outside the window's 12 lines (0 to 11).\n"},
+        {"a baseline above the window", {"-fmt", "bdf", "-bl", "-1"}, 1,
+         "Invalid font: baseline -1 lies outside the window's 12 lines (0 to 11).\n"},
+        {"negative spacing", {"-fmt", "gfx", "-sp", "-1"}, 1,
+         "Invalid font: letter spacing -1 is negative.\n"},
+        {"an unknown form", {"-fmt", "ttf"}, 2,
+         "Invalid value <ttf> for option -fmt: the forms are plain, gfx, bdf and pages.\n"},
+        {"a form in capitals", {"-fmt", "GFX"}, 2,
+         "Invalid value <GFX> for option -fmt: the forms are plain, gfx, bdf and pages.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const RunResult r = convert(dir, "font.c", c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, std::string("Runeplate version 1.1\n") + c.message);
+        EXPECT_FALSE(fileExists(dir.file("font.c")));
+    }
+    // The last codes that fit are taken.
+    for (const std::vector<std::string>& fits :
+         {std::vector<std::string>{"-fmt", "gfx", "-cp", "65454", "-bl", "11"},
+          std::vector<std::string>{"-fmt", "bdf", "-cp", "1114030", "-bl", "0"}}) {
+        TempDir dir;
+        EXPECT_EQ(convert(dir, "font.c", fits).status, 0) << fits[1];
+    }
+}
+
+TEST(LibraryFonts, PlainFormIgnoresTheNewKeys) {
+    TempDir dir;
+    const RunResult before = convert(dir, "before.h", {"-c", "1"});
+    const std::string file = readFile(dir.file("before.h"));
+    const std::string compressed = readFile(dir.file("before_C.h"));
+    ASSERT_EQ(before.status, 0);
+    const RunResult after = convert(dir, "before.h",
+                                    {"-c", "1", "-fmt", "plain", "-cp", "48", "-sp", "3", "-pw", "1",
+                                     "-sw", "9", "-bl", "99", "-F", "gfx"});
+    EXPECT_EQ(after.status, 0);
+    EXPECT_EQ(after.out, before.out);
+    EXPECT_EQ(after.err, before.err);
+    EXPECT_EQ(readFile(dir.file("before.h")), file);
+    EXPECT_EQ(readFile(dir.file("before_C.h")), compressed);
+}
+
+TEST(LibraryFonts, ReportNamesTheBaselineAndTheSpace) {
+    TempDir dir;
+    const RunResult r = convert(dir, "font.c", {"-fmt", "gfx", "-c", "1"});
+    ASSERT_EQ(r.status, 0);
+    // Ascent: the dots of i and j and the top of '!' (line 0) down to line 8;
+    // descent: j's tail on line 11.
+    EXPECT_NE(r.out.find("Creating font.c\n\nAdafruit GFX font: 7x12 window, baseline on line 8 "
+                         "(ascent 9, descent 3), proportional (ink width + 1), blank glyphs and "
+                         "the space advance 4\n82 glyphs, code points 0x20 to 0x71\n"
+                         "Baseline: line 8, the most common bottom line of the letters and digits\n"),
+              std::string::npos)
+        << r.out;
+    // The compressed form belongs to the plain form.
+    EXPECT_NE(r.out.find("(-c) is made of the plain form only: not written.\n"), std::string::npos);
+    EXPECT_FALSE(fileExists(dir.file("font_C.c")));
+}
+
+}  // namespace
