@@ -6,6 +6,7 @@
 
 #include "driver/band_loop.h"
 #include "font/bdf_writer.h"
+#include "font/font_file.h"
 #include "font/font_text.h"
 #include "font/form_limits.h"
 #include "font/gfx_writer.h"
@@ -56,12 +57,6 @@ std::string fontText(const FontModel& model, const FontSheet& sheet, FontForm fo
                                    : pagesFontText(model, file);
 }
 
-bool refuse(const std::string& why) {
-    if (why.empty()) return false;
-    std::printf("Invalid font: %s.\n", why.c_str());
-    return true;
-}
-
 bool writeText(const std::string& destination, const std::string& text) {
     std::FILE* f = std::fopen(destination.c_str(), "w");
     if (!f) {
@@ -79,25 +74,39 @@ bool writeText(const std::string& destination, const std::string& text) {
 
 }  // namespace
 
-bool writeLibraryFont(FontSheet& sheet, const GridPlan& grid, const std::string& destination,
-                      const ConversionOptions& options) {
+CutFont cutLibraryFont(FontSheet& sheet, const GridPlan& grid, const ConversionOptions& options) {
+    CutFont font;
     const FontSettings settings = fontSettings(options, grid);
-    if (refuse(settingsRefusal(settings, sheet.charHeight))) return false;
+    font.refusal = settingsRefusal(settings, sheet.charHeight);
+    if (!font.refusal.empty()) return font;
     GlyphCollector collector;
-    const uint32_t linesDone = runBandLoop(sheet, grid, options, collector);
-    if (refuse(codeRangeRefusal(options.firstCode, collector.glyphs.size(), options.form)))
-        return false;
+    font.linesDone = runBandLoop(sheet, grid, options, collector);
+    font.refusal = codeRangeRefusal(options.firstCode, collector.glyphs.size(), options.form);
+    if (!font.refusal.empty()) return font;
     std::vector<GlyphCell> cells;
     cells.reserve(collector.glyphs.size());
     for (std::vector<uint8_t>& glyph : collector.glyphs)
         cells.push_back(cellFromBuffer(std::move(glyph), sheet.charWidth, sheet.charHeight));
-    const FontModel model =
-        buildFontModel(std::move(cells), sheet.charWidth, sheet.charHeight, settings);
-    if (refuse(modelRefusal(model, options.form))) return false;
+    font.model = buildFontModel(std::move(cells), sheet.charWidth, sheet.charHeight, settings);
+    font.refusal = modelRefusal(font.model, options.form);
+    return font;
+}
 
-    if (!writeText(destination, fontText(model, sheet, options.form))) return false;
-    std::printf("%s: %s", formTitle(options.form), fontReport(model, settings.baselineGiven).c_str());
-    if (linesDone < sheet.charHeight) std::fputs("possibly incomplete conversion\n", stdout);
+std::string libraryFontReport(const CutFont& font, const ConversionOptions& options) {
+    return std::string(formTitle(options.form)) + ": " +
+           fontReport(font.model, options.baselineGiven);
+}
+
+bool writeLibraryFont(FontSheet& sheet, const GridPlan& grid, const std::string& destination,
+                      const ConversionOptions& options) {
+    const CutFont font = cutLibraryFont(sheet, grid, options);
+    if (!font.refusal.empty()) {
+        std::printf("Invalid font: %s.\n", font.refusal.c_str());
+        return false;
+    }
+    if (!writeText(destination, fontText(font.model, sheet, options.form))) return false;
+    std::fputs(libraryFontReport(font, options).c_str(), stdout);
+    if (font.linesDone < sheet.charHeight) std::fputs("possibly incomplete conversion\n", stdout);
     if (options.compress != 0)
         std::fputs("The compressed form (-c) is made of the plain form only: not written.\n", stdout);
     return true;

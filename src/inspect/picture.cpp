@@ -13,9 +13,10 @@ namespace {
 
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;
 
-enum Colour : uint8_t { kPaper, kInk, kBlankCell, kOutline, kLostInk, kRule };
+enum Colour : uint8_t { kPaper, kInk, kBlankCell, kOutline, kLostInk, kRule, kBaseline };
 const png_color kPalette[] = {
-    {255, 255, 255}, {0, 0, 0}, {200, 200, 200}, {40, 110, 230}, {230, 0, 0}, {0, 160, 80}};
+    {255, 255, 255}, {0, 0, 0}, {200, 200, 200}, {40, 110, 230}, {230, 0, 0}, {0, 160, 80},
+    {240, 160, 0}};
 
 struct Canvas {
     int64_t width, height;
@@ -59,7 +60,7 @@ int pictureScale(int64_t width, int64_t height) {
 }
 
 bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan,
-                  int64_t drawnWidth, int64_t drawnHeight) {
+                  int64_t drawnWidth, int64_t drawnHeight, int32_t baseline) {
     const int64_t sheetWidth = int64_t{sheet.rowStride} * 8;
     const int64_t width = drawnWidth < 0 ? sheetWidth : std::min(drawnWidth, sheetWidth);
     const int64_t height =
@@ -87,6 +88,10 @@ bool writePicture(const std::string& path, const FontSheet& sheet, const WindowP
             const size_t cell = g * plan.columns + j;
             if (cell < plan.cellInk.size() && !plan.cellInk[cell])
                 fill(left, top, right, bottom, kBlankCell);
+            // The baseline under the ink: the window line the letters stand on.
+            const int64_t line = (row.top + baseline) * scale;
+            if (baseline >= 0 && line >= top && line < bottom)
+                fill(left, line, right, line + scale, kBaseline);
             for (int64_t x = left - 1; x <= right; ++x) {
                 canvas.set(x, top - 1, kOutline);
                 canvas.set(x, bottom, kOutline);

@@ -14,6 +14,7 @@ int pictureScale(int64_t width, int64_t height);
 // windows written as blank glyphs shaded, ink that no window holds red.
 // Only the top left `width` x `height` pixels are drawn (the sheet as drawn,
 // when paper was added to it); -1 takes the whole sheet. False when the file
-// cannot be written, or the sheet has more than 2^28 pixels.
+// cannot be written, or the sheet has more than 2^28 pixels. A baseline of
+// 0 or more (a window line) is drawn across every written window.
 bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan,
-                  int64_t width = -1, int64_t height = -1);
+                  int64_t width = -1, int64_t height = -1, int32_t baseline = -1);

@@ -9,6 +9,7 @@
 #include "driver/options.h"
 #include "image/image_ink.h"
 #include "inspect/converter_path.h"
+#include "inspect/font_form_check.h"
 #include "inspect/inspect_args.h"
 #include "inspect/inspection.h"
 #include "inspect/picture.h"
@@ -127,10 +128,10 @@ int inspect(int argc, const char* const* argv) {
     CommandTarget target;
     target.program = converterProgram();
     target.sheet = args.sheet;
-    target.destination = sheetStem(args.sheet) + ".h";
+    target.destination = fontDestination(sheetStem(args.sheet), args);
     if (preparation.needed) {
         target.sheet = args.prepared.empty() ? defaultSheetPath(args.sheet) : args.prepared;
-        target.destination = identifierStem(args.sheet) + ".h";
+        target.destination = fontDestination(identifierStem(args.sheet), args);
         target.prepared = true;
         target.inkClear = preparation.inkClear;
         const char* refusal = sameFile(target.sheet, args.sheet) ? "which is the image itself"
@@ -170,6 +171,12 @@ int inspect(int argc, const char* const* argv) {
     const std::string warnings = warningsReport(analysis, grid, windows);
     if (windows.lostPixels == 0) text += "Every ink pixel will be written.\n";
     if (!warnings.empty()) text += "Warnings:\n" + warnings;
+    const FontFormCheck form = checkFontForm(sheet, args, inspection);
+    if (form.asked && !form.refusal.empty()) {
+        std::printf("%s\nruneplate would refuse this font: %s.\n", text.c_str(), form.refusal.c_str());
+        return kFailed;
+    }
+    if (form.asked) text += "\n" + form.report;
     std::fputs(text.c_str(), stdout);
 
     if (preparation.needed) {
@@ -182,7 +189,8 @@ int inspect(int argc, const char* const* argv) {
                     args.sheet.c_str(),
                     preparationChanges(preparation, source.converterBmp).c_str());
     }
-    if (writePicture(picture, sheet, windows, preparation.drawnWidth, preparation.drawnHeight))
+    if (writePicture(picture, sheet, windows, preparation.drawnWidth, preparation.drawnHeight,
+                     form.baseline))
         std::printf("%sPicture: %s\n", preparation.needed ? "" : "\n", picture.c_str());
     else
         std::printf("%sThe picture could not be written to %s.\n", preparation.needed ? "" : "\n",
