@@ -6,14 +6,11 @@
 #include <cstdlib>
 #include <map>
 
+#include "font_drawing.h"
 #include "psf_font.h"
 #include "run_program.h"
 
 namespace {
-
-bool haveTool(const char* name) {
-    return std::system((std::string("command -v ") + name + " > /dev/null 2>&1").c_str()) == 0;
-}
 
 // The glyph each code point of a PSF 2 font's Unicode table names.
 std::map<uint32_t, size_t> unicodeTable(const std::string& psf) {
