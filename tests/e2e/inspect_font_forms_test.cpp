@@ -29,15 +29,20 @@ std::vector<uint8_t> asciiPng(const psf::Font& font, int gap) {
     return pngw::encode(image, {2, 8, false, false});
 }
 
+int lastInkLine(const psf::Font& font, size_t glyph) {
+    int last = -1;
+    for (int y = 0; y < font.height; ++y)
+        for (int x = 0; x < font.width; ++x)
+            if (font.ink(glyph, x, y)) last = y;
+    return last;
+}
+
 // The text as the console font draws it proportionally: each glyph's ink
 // one column after the previous one's, blank glyphs advancing `space`, and
 // every glyph's line that holds the bottom of 'H' on the baseline row.
 Canvas expectedText(const psf::Font& font, int width, int height, const std::vector<std::string>& lines,
                     const std::vector<int>& baselines, int space) {
-    int letterBottom = 0;
-    for (int y = 0; y < font.height; ++y)
-        for (int x = 0; x < font.width; ++x)
-            if (font.ink('H', x, y)) letterBottom = y;
+    const int letterBottom = lastInkLine(font, 'H');
     Canvas canvas(height, std::string(width, '.'));
     for (size_t n = 0; n < lines.size(); ++n) {
         int pen = 0;
@@ -100,6 +105,36 @@ TEST(InspectFontForms, PrintedCommandWritesFontsThatDrawTheConsoleFont) {
             runProgram(dir.file("drawer"), {"96", "48", std::to_string(baselines[0]), kText[0], kText[1]}, dir.path());
         EXPECT_EQ(drawn.out, joined(expected));
     }
+}
+
+TEST(InspectFontForms, PrintedCommandWritesPagesThatDrawTheConsoleFont) {
+    const std::string path = "/usr/share/consolefonts/Lat15-Fixed16.psf.gz";
+    psf::Font font;
+    if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
+    if (!haveCompiler()) GTEST_SKIP() << "no C compiler";
+    TempDir dir;
+    writeBytes(dir.file("console.png"), asciiPng(font, 3));
+    const RunResult r = inspect({"console.png", "-fmt", "pages", "-pw", "1", "-sw", "4"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string command = lastLine(r.out);
+    ASSERT_EQ(runCommand(command, dir.path()).status, 0);
+    const std::string width = valueOf(command, "-cW"), height = valueOf(command, "-cH");
+    const std::string name = "console_" + width + "x" + height;
+    ASSERT_EQ(compileDrawer(dir, "pages_text.c",
+                            "-DFONT_FILE='\"console.h\"' -DPAGES=" + name + "_pages -DWIDTH=" + width +
+                                " -DHEIGHT=" + height + " -DFIRST=32 -DLINE_PAGES=2 -DADVANCES=" + name +
+                                "_advances"),
+              "");
+    const RunResult drawn = runProgram(dir.file("drawer"), kText, dir.path());
+    // The windows start at the highest ink of the glyphs, at the top of
+    // pages 0 and 2.
+    int top = font.height;
+    for (int k = kFirst; k < kFirst + kCount; ++k)
+        for (int y = 0; y < font.height; ++y)
+            for (int x = 0; x < font.width; ++x)
+                if (font.ink(size_t(k), x, y)) top = std::min(top, y);
+    const int baseline = lastInkLine(font, 'H') - top;
+    EXPECT_EQ(drawn.out, joined(expectedText(font, 128, 64, kText, {baseline, 16 + baseline}, 4)));
 }
 
 TEST(InspectFontForms, RefusedFontIsReportedWithoutACommand) {
