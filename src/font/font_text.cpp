@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "textout/byte_text.h"
+#include "textout/text_sink.h"
 
 std::string characterLabel(uint32_t code) {
     char text[32];
@@ -49,17 +50,8 @@ std::string byteList(const uint8_t* bytes, size_t count) {
 void appendFormat(std::string& out, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
+    appendFormatted(out, format, args);
     va_end(args);
-    if (n > 0) {
-        const size_t at = out.size();
-        out.resize(at + static_cast<size_t>(n) + 1);
-        std::vsnprintf(&out[at], static_cast<size_t>(n) + 1, format, again);
-        out.resize(at + static_cast<size_t>(n));
-    }
-    va_end(again);
 }
 
 std::string artComment(const std::vector<std::string>& art, int indent) {

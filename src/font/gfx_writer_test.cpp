@@ -6,10 +6,6 @@
 
 namespace {
 
-void expectHas(const std::string& text, const std::string& part) {
-    EXPECT_NE(text.find(part), std::string::npos) << "missing:\n" << part << "\nin:\n" << text;
-}
-
 TEST(GfxWriter, ProportionalGlyphs) {
     const std::string text = gfxFontText(tinyFont(true), tinyFile("tiny_4x4"));
     expectHas(text, "// font created by Runeplate from sheets/tiny.bmp\n");

@@ -6,10 +6,6 @@
 
 namespace {
 
-void expectHas(const std::string& text, const std::string& part) {
-    EXPECT_NE(text.find(part), std::string::npos) << "missing:\n" << part << "\nin:\n" << text;
-}
-
 // 'o' as columns, bit 0 the top line: 0x04 (line 2), 0x0a (lines 1 and 3)
 // twice, 0x04.
 TEST(PagesWriter, FixedGlyphsKeepTheWindow) {

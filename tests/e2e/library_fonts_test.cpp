@@ -149,6 +149,15 @@ const std::vector<FormCase>& proportionalCases() {
     return cases;
 }
 
+// runeplate writing the form into `output`; "" when it succeeded, else what
+// it printed.
+std::string convertTo(const TempDir& dir, const char* form, const std::string& output,
+                      std::vector<std::string> args) {
+    args.insert(args.begin(), {"-fmt", form});
+    const RunResult r = convert(dir, output, args);
+    return r.status == 0 ? "" : r.out;
+}
+
 // Baselines of the two lines for the GFX and BDF drawings: the second
 // one line height (the vertical pitch) below the first.
 const std::vector<int> kBaselines = {9, 9 + kPitchY};
@@ -158,10 +167,7 @@ TEST(LibraryFonts, GfxFontDrawsTheDrawing) {
     for (const FormCase& c : proportionalCases()) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        std::vector<std::string> args = c.args;
-        args.insert(args.begin(), {"-fmt", "gfx"});
-        const RunResult r = convert(dir, "font.c", args);
-        ASSERT_EQ(r.status, 0) << r.out;
+        ASSERT_EQ(convertTo(dir, "gfx", "font.c", c.args), "");
         ASSERT_EQ(compileDrawer(dir, "gfx_text.c",
                                 "-DFONT_FILE='\"font.c\"' -DFONT=drawn_7x12 "
                                 "-DRUNEPLATE_GFXFONT_HEADER='\"gfx_structs.h\"'"),
@@ -178,10 +184,7 @@ TEST(LibraryFonts, BdfFontDrawsWhatTheGfxFontDraws) {
     for (const FormCase& c : proportionalCases()) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        std::vector<std::string> args = c.args;
-        args.insert(args.begin(), {"-fmt", "bdf"});
-        const RunResult r = convert(dir, "drawn.bdf", args);
-        ASSERT_EQ(r.status, 0) << r.out;
+        ASSERT_EQ(convertTo(dir, "bdf", "drawn.bdf", c.args), "");
         const std::string text = readFile(dir.file("drawn.bdf"));
         if (haveTool("bdftopcf")) {
             const RunResult pcf = runProgram("/bin/sh", {"-c", "bdftopcf drawn.bdf -o drawn.pcf"}, dir.path());
@@ -205,10 +208,7 @@ TEST(LibraryFonts, PagesCopiedIntoAFrameBufferShowTheDrawing) {
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        std::vector<std::string> args = c.args;
-        args.insert(args.begin(), {"-fmt", "pages"});
-        const RunResult r = convert(dir, "font.c", args);
-        ASSERT_EQ(r.status, 0) << r.out;
+        ASSERT_EQ(convertTo(dir, "pages", "font.c", c.args), "");
         std::string defines = "-DFONT_FILE='\"font.c\"' -DPAGES=drawn_7x12_pages -DWIDTH=7 -DHEIGHT=12 "
                               "-DFIRST=32 -DLINE_PAGES=2";
         if (c.setting.proportional) defines += " -DADVANCES=drawn_7x12_advances";

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "cell_art.h"
 #include "font/font_file.h"
 #include "font/font_model.h"
@@ -18,3 +22,8 @@ inline FontModel tinyFont(bool proportional) {
 }
 
 inline FontFile tinyFile(const char* name) { return {"sheets/tiny.bmp", name}; }
+
+// A piece of a writer's text, shown in full when it is missing.
+inline void expectHas(const std::string& text, const std::string& part) {
+    EXPECT_NE(text.find(part), std::string::npos) << "missing:\n" << part << "\nin:\n" << text;
+}
