@@ -45,9 +45,8 @@ struct FontModel {
 // the window (rounded up) when proportional.
 int32_t defaultSpaceAdvance(uint32_t windowWidth, bool proportional);
 
-// Why these settings cannot make a font of `glyphCount` glyphs in a window
-// this high, or "" when they can: a baseline outside the window, a negative
-// code point, spacing or space.
+// Why these settings cannot make a font in a window this high, or "" when
+// they can: a baseline outside the window, a negative spacing or space.
 std::string settingsRefusal(const FontSettings& settings, uint32_t windowHeight);
 
 // Glyph i gets code firstCode + i. Blank cells keep their codes and get the
