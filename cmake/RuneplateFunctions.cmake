@@ -1,6 +1,13 @@
 # runeplate_add_font(<target> <image> [OUTPUT <header>] [COMPRESSED]
 #                    [FIND_GRID] [ALLOW_LOST_INK] [FIRST_CODE <n>]
-#                    [OPTIONS <key> <value>...])
+#                    [FORMAT plain|gfx|bdf|pages] [OPTIONS <key> <value>...])
+#
+# FORMAT gfx writes an Adafruit GFX font (its header declares the GFXfont
+# <stem>_font, taking GFXglyph and GFXfont from <Adafruit_GFX.h> or from the
+# header the target defines RUNEPLATE_GFXFONT_HEADER to); FORMAT pages writes
+# display pages (<stem>_pages, and <stem>_advances with -pw 1); FORMAT bdf
+# writes <stem>.bdf beside the header's place and no header. FIRST_CODE is
+# also the first glyph's code point of these forms (-cp).
 #
 # Converts a font sheet with runeplate while <target> is built. The converter
 # writes <stem>.c, which is compiled into the target; <stem>.h (by default the
@@ -55,8 +62,8 @@ function(_runeplate_is_one_bit_bmp path result)
 endfunction()
 
 function(runeplate_add_font target image)
-  cmake_parse_arguments(PARSE_ARGV 2 FONT "COMPRESSED;FIND_GRID;ALLOW_LOST_INK" "OUTPUT;FIRST_CODE"
-                        "OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 2 FONT "COMPRESSED;FIND_GRID;ALLOW_LOST_INK"
+                        "OUTPUT;FIRST_CODE;FORMAT" "OPTIONS")
   if(FONT_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "runeplate_add_font: unexpected arguments ${FONT_UNPARSED_ARGUMENTS}")
   endif()
@@ -69,6 +76,17 @@ function(runeplate_add_font target image)
   if(DEFINED FONT_FIRST_CODE AND NOT FONT_FIRST_CODE MATCHES "^(0|[1-9][0-9]*)$")
     message(FATAL_ERROR "runeplate_add_font: FIRST_CODE takes a character code such as 32, "
                         "not \"${FONT_FIRST_CODE}\"")
+  endif()
+  if(NOT FONT_FORMAT)
+    set(FONT_FORMAT plain)
+  endif()
+  if(NOT FONT_FORMAT MATCHES "^(plain|gfx|bdf|pages)$")
+    message(FATAL_ERROR "runeplate_add_font: FORMAT takes plain, gfx, bdf or pages, "
+                        "not \"${FONT_FORMAT}\"")
+  endif()
+  if(FONT_COMPRESSED AND NOT FONT_FORMAT STREQUAL "plain")
+    message(FATAL_ERROR "runeplate_add_font: COMPRESSED is a plain form's; FORMAT ${FONT_FORMAT} "
+                        "has no compressed form")
   endif()
   get_filename_component(image "${image}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   get_filename_component(stem "${image}" NAME_WLE)
@@ -111,6 +129,15 @@ function(runeplate_add_font target image)
   set(source "${base}.c")
   set(outputs "${header}" "${source}")
   set(options ${FONT_OPTIONS})
+  if(FONT_FORMAT STREQUAL "bdf")
+    set(outputs "${base}.bdf")
+  endif()
+  if(NOT FONT_FORMAT STREQUAL "plain")
+    list(APPEND options -fmt ${FONT_FORMAT})
+    if(DEFINED FONT_FIRST_CODE)
+      list(APPEND options -cp ${FONT_FIRST_CODE})
+    endif()
+  endif()
   if(FONT_COMPRESSED)
     list(APPEND options -c 1)
     # The converter names it: "_C" before the last "." of the whole path.
@@ -130,7 +157,7 @@ function(runeplate_add_font target image)
   # when it does, so every generator runs the step again after a change, and
   # only then.
   string(REPLACE ";" " " optionText "${options}")
-  string(CONCAT settings "options ${optionText}\nchecked ${checked}\n"
+  string(CONCAT settings "options ${optionText}\nchecked ${checked}\nformat ${FONT_FORMAT}\n"
          "allow-lost-ink ${FONT_ALLOW_LOST_INK}\nfirst-code ${FONT_FIRST_CODE}\nimage ${relImage}\n")
   file(CONFIGURE OUTPUT "${base}.options" CONTENT "${settings}" @ONLY)
 
@@ -155,7 +182,7 @@ function(runeplate_add_font target image)
             "-DRUNEPLATE=$<TARGET_FILE:Runeplate::runeplate>" ${inspectArgs}
             "-DIMAGE=${relImage}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
             "-DHEADER=${header}" "-DHEADER_NAME=${relHeader}" "-DOUTPUTS=${outputList}"
-            "-DOPTIONS=${optionList}" "-DFIRST_CODE=${FONT_FIRST_CODE}"
+            "-DOPTIONS=${optionList}" "-DFIRST_CODE=${FONT_FIRST_CODE}" "-DFORMAT=${FONT_FORMAT}"
             -P "${RUNEPLATE_CMAKE_DIR}/RuneplateRun.cmake"
     DEPENDS ${depends}
     COMMENT "Converting font sheet ${relImage} (log in ${logDir})"
@@ -164,7 +191,7 @@ function(runeplate_add_font target image)
   # The generated arrays are C. A target that compiles no C gets them through
   # a C++ file that declares them first, which keeps their linkage external.
   get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
-  if(NOT "C" IN_LIST languages)
+  if(NOT "C" IN_LIST languages AND NOT FONT_FORMAT STREQUAL "bdf")
     set(wrapper "${base}_font.cpp")
     set(includes "#include \"${headerStem}.h\"\n#include \"${headerStem}.c\"\n")
     if(FONT_COMPRESSED)

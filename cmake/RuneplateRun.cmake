@@ -10,6 +10,7 @@
 #   OUTPUTS      every file the step promises, joined with "|"
 #   OPTIONS      the converter's keys and values, joined with "|"
 #   FIRST_CODE   the character code of the first glyph, or empty
+#   FORMAT       plain, gfx, bdf or pages
 # Everything is written under scratch names and moved into place only when
 # the whole step succeeded, so a failed or interrupted run never leaves files
 # that look up to date.
@@ -55,8 +56,12 @@ if(INSPECT)
   _runeplate_inspect()
 endif()
 
+set(written "${scratch}/${stem}.c")
+if(FORMAT STREQUAL "bdf")
+  set(written "${scratch}/${stem}.bdf")
+endif()
 execute_process(
-  COMMAND "${RUNEPLATE}" "${sheet}" "${scratch}/${stem}.c" ${convertOptions}
+  COMMAND "${RUNEPLATE}" "${sheet}" "${written}" ${convertOptions}
   WORKING_DIRECTORY "${sheetDir}"
   OUTPUT_FILE "${log}"
   ERROR_FILE "${log}"
@@ -102,7 +107,13 @@ if(converterOutput MATCHES "(^|\n)possibly incomplete conversion\n")
   endif()
 endif()
 
-_runeplate_write_header("${scratch}" "${stem}" "${headerFile}" "${HEADER_NAME}" "${IMAGE}" "${FIRST_CODE}")
+if(FORMAT STREQUAL "gfx")
+  _runeplate_write_gfx_header("${scratch}" "${stem}" "${headerFile}" "${HEADER_NAME}" "${IMAGE}")
+elseif(FORMAT STREQUAL "pages")
+  _runeplate_write_pages_header("${scratch}" "${stem}" "${headerFile}" "${HEADER_NAME}" "${IMAGE}")
+elseif(NOT FORMAT STREQUAL "bdf")
+  _runeplate_write_header("${scratch}" "${stem}" "${headerFile}" "${HEADER_NAME}" "${IMAGE}" "${FIRST_CODE}")
+endif()
 
 foreach(output IN LISTS OUTPUTS)
   get_filename_component(outputName "${output}" NAME)

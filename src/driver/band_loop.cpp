@@ -28,8 +28,15 @@ void reserveLineIndices(FontSheet& sheet, const GridPlan& grid) {
 
 }  // namespace
 
+void PlainGlyphWriter::take(std::vector<uint8_t>& glyph) {
+    sheet_.writeGlyph(file_, console_, glyph, sheet_.charWidth, options_.flat != 0,
+                      options_.littleEndian != 0);
+    glyph.clear();
+    console_.put('\n');
+}
+
 uint32_t runBandLoop(FontSheet& sheet, const GridPlan& grid, const ConversionOptions& options,
-                     TextSink& file, TextSink& console) {
+                     GlyphTaker& taker) {
     std::vector<std::vector<uint8_t>> glyphBuffers(static_cast<size_t>(grid.columns));
     const int64_t height = sheet.height;
     const int64_t stride = sheet.rowStride;
@@ -62,10 +69,7 @@ uint32_t runBandLoop(FontSheet& sheet, const GridPlan& grid, const ConversionOpt
             // Only the last glyph row the count allows ends at its first
             // empty cell; empty cells elsewhere are real (blank) glyphs.
             if (lastCounted && isAllZero(glyph)) break;
-            sheet.writeGlyph(file, console, glyph, sheet.charWidth, options.flat != 0,
-                             options.littleEndian != 0);
-            glyph.clear();
-            console.put('\n');
+            taker.take(glyph);
         }
         if (currentRow < height) linesDone = 0;
     }

@@ -18,8 +18,11 @@ std::string sourceFile(const std::string& name) {
     return text.str();
 }
 
+// The twelve keys of the plain form and the six of the library forms.
 std::set<std::string> programKeys() {
-    const std::vector<std::string> keys = optionKeys();
+    std::vector<std::string> keys = optionKeys();
+    const std::vector<std::string> forms = formKeys();
+    keys.insert(keys.end(), forms.begin(), forms.end());
     return std::set<std::string>(keys.begin(), keys.end());
 }
 
@@ -34,6 +37,7 @@ TEST(Documentation, ManualPageListsExactlyTheProgramsKeys) {
     for (std::sregex_iterator it(options.begin(), options.end(), item), end; it != end; ++it)
         documented.insert("-" + (*it)[1].str());
     EXPECT_EQ(optionKeys().size(), 12u);
+    EXPECT_EQ(formKeys().size(), 6u);
     EXPECT_EQ(documented, programKeys());
 }
 

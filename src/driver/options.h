@@ -11,8 +11,18 @@
 // the number lies outside the signed 32-bit range.
 bool parseOptionValue(const char* text, int32_t& value);
 
-// The option keys, in the order of the record's fields.
+// The twelve option keys of the plain form, in the order of the record's fields.
 std::vector<std::string> optionKeys();
+
+// The keys of the library forms: -fmt, -cp, -sp, -pw, -sw, -bl.
+std::vector<std::string> formKeys();
+
+// The form a word names ("plain", "gfx", "bdf", "pages"); false for any other word.
+bool parseFormWord(const char* text, FontForm& form);
+const char* formWord(FontForm form);
+
+// What is printed when an option's value is refused, line break included.
+std::string invalidValueMessage(const std::string& key, const std::string& value);
 
 struct OptionsParse {
     bool ok = true;
@@ -24,4 +34,5 @@ struct OptionsParse {
 // Reads the option pairs that follow the source and destination (argv[3]
 // onwards) into `options`. Every argument is tried as a key, values too;
 // arguments that are not keys are skipped. Stops at the first refused value.
+// -fmt takes a word; every other key a number.
 OptionsParse parseOptions(int argc, const char* const* argv, ConversionOptions& options);

@@ -91,3 +91,81 @@ TEST(Options, DefaultsDifferFromZeroOnlyWhereIntended) {
 }
 
 }  // namespace
+
+namespace {
+
+// The library forms' keys: exact words only, each read as the plain keys are
+// (every argument tried as a key); -fmt takes a word.
+TEST(Options, FormKeysTable) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> extra;
+        void (*expect)(const ConversionOptions&);
+        bool ok = true;
+        const char* badKey = "";
+        const char* badValue = "";
+    };
+    const std::vector<Case> cases = {
+        {"defaults", {}, [](const ConversionOptions& o) {
+             EXPECT_EQ(o.form, FontForm::plain);
+             EXPECT_EQ(o.firstCode, 32);
+             EXPECT_EQ(o.letterSpacing, 1);
+             EXPECT_FALSE(o.proportionalGiven || o.spaceAdvanceGiven || o.baselineGiven);
+         }},
+        {"every form word", {"-fmt", "gfx", "-fmt", "bdf"},
+         [](const ConversionOptions& o) { EXPECT_EQ(o.form, FontForm::bdf); }},
+        {"pages and plain", {"-fmt", "pages", "-fmt", "plain"},
+         [](const ConversionOptions& o) { EXPECT_EQ(o.form, FontForm::plain); }},
+        {"numbers", {"-cp", "48", "-sp", "2", "-pw", "0", "-sw", "5", "-bl", "9"},
+         [](const ConversionOptions& o) {
+             EXPECT_EQ(o.firstCode, 48);
+             EXPECT_EQ(o.letterSpacing, 2);
+             EXPECT_EQ(o.proportional, 0);
+             EXPECT_TRUE(o.proportionalGiven);
+             EXPECT_EQ(o.spaceAdvance, 5);
+             EXPECT_TRUE(o.spaceAdvanceGiven);
+             EXPECT_EQ(o.baseline, 9);
+             EXPECT_TRUE(o.baselineGiven);
+         }},
+        {"case variants stay unknown", {"-F", "1", "-FMT", "gfx", "-Fmt", "x", "-CP", "1", "-BL", "2"},
+         [](const ConversionOptions& o) {
+             EXPECT_EQ(o.form, FontForm::plain);
+             EXPECT_EQ(o.firstCode, 32);
+             EXPECT_FALSE(o.baselineGiven);
+         }},
+        {"no joined forms", {"-fmt=gfx", "--fmt", "gfx", "-cp48"},
+         [](const ConversionOptions& o) { EXPECT_EQ(o.form, FontForm::plain); }},
+        {"an unknown form", {"-fmt", "png"}, nullptr, false, "-fmt", "png"},
+        {"a form in capitals", {"-fmt", "GFX"}, nullptr, false, "-fmt", "GFX"},
+        {"a form with more after it", {"-fmt", "gfx2"}, nullptr, false, "-fmt", "gfx2"},
+        {"a number for the form", {"-fmt", "1"}, nullptr, false, "-fmt", "1"},
+        {"a word for a code point", {"-cp", "A"}, nullptr, false, "-cp", "A"},
+        {"a key as the form", {"-fmt", "-cp", "3"}, nullptr, false, "-fmt", "-cp"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = {"runeplate", "in.bmp", "out.h"};
+        argv.insert(argv.end(), c.extra.begin(), c.extra.end());
+        ConversionOptions parsed;
+        OptionsParse outcome = parseOptions(static_cast<int>(argv.size()), argv.data(), parsed);
+        ASSERT_EQ(outcome.ok, c.ok) << c.name;
+        if (c.ok) {
+            SCOPED_TRACE(c.name);
+            c.expect(parsed);
+            continue;
+        }
+        EXPECT_EQ(outcome.key, c.badKey) << c.name;
+        EXPECT_EQ(outcome.value, c.badValue) << c.name;
+    }
+}
+
+TEST(Options, RefusedFormNamesTheForms) {
+    EXPECT_EQ(invalidValueMessage("-fmt", "png"),
+              "Invalid value <png> for option -fmt: the forms are plain, gfx, bdf and pages.\n");
+    EXPECT_EQ(invalidValueMessage("-cp", "A"), "Invalid value <A> for option -cp.\n");
+}
+
+TEST(Options, FormKeysAreTheSixNewWords) {
+    EXPECT_EQ(formKeys(), (std::vector<std::string>{"-fmt", "-cp", "-sp", "-pw", "-sw", "-bl"}));
+}
+
+}  // namespace

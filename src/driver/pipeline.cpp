@@ -7,6 +7,7 @@
 #include "compressed/compressed_writer.h"
 #include "driver/band_loop.h"
 #include "driver/grid_plan.h"
+#include "driver/library_font.h"
 #include "sheet/font_sheet.h"
 #include "textout/text_sink.h"
 
@@ -24,9 +25,9 @@ bool isSameFile(const std::string& a, const std::string& b) {
 // The drawing may be the user's only copy: no output may land on it. Both
 // paths are checked before either file is opened.
 bool refuseToOverwriteSource(const std::string& source, const std::string& destination,
-                             const ConversionOptions& options) {
+                             bool compressed) {
     std::vector<std::string> outputs = {destination};
-    if (options.compress != 0) outputs.push_back(compressedPath(destination));
+    if (compressed) outputs.push_back(compressedPath(destination));
     for (const std::string& output : outputs) {
         if (isSameFile(source, output)) {
             std::printf("Refusing to overwrite the source sheet %s.\n", output.c_str());
@@ -41,7 +42,11 @@ bool refuseToOverwriteSource(const std::string& source, const std::string& desti
 bool FontSheet::convert(const std::string& destination, const ConversionOptions& options) {
     GridPlan grid;
     if (!settleGrid(*this, options, grid)) return false;
-    if (refuseToOverwriteSource(sourcePath, destination, options)) return false;
+    // The compressed form is made of the plain form only.
+    const bool plain = options.form == FontForm::plain;
+    if (refuseToOverwriteSource(sourcePath, destination, plain && options.compress != 0))
+        return false;
+    if (!plain) return writeLibraryFont(*this, grid, destination, options);
 
     std::FILE* f = std::fopen(destination.c_str(), "w");
     if (!f) {
@@ -71,7 +76,8 @@ bool FontSheet::convert(const std::string& destination, const ConversionOptions&
     uint32_t linesDone;
     {
         TextSink console(stdout);
-        linesDone = runBandLoop(*this, grid, options, file, console);
+        PlainGlyphWriter writer(*this, options, file, console);
+        linesDone = runBandLoop(*this, grid, options, writer);
     }
     if (linesDone < charHeight) {
         file.write("// possibly incomplete conversion\n");

@@ -18,7 +18,7 @@ int runRuneplate(int argc, const char* const* argv) {
     ConversionOptions options;
     OptionsParse parsed = parseOptions(argc, argv, options);
     if (!parsed.ok) {
-        std::printf("Invalid value <%s> for option %s.\n", parsed.value.c_str(), parsed.key.c_str());
+        std::fputs(invalidValueMessage(parsed.key, parsed.value).c_str(), stdout);
         return 2;
     }
     FontSheet sheet;

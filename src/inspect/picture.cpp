@@ -14,9 +14,10 @@ namespace {
 
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;
 
-enum Colour : uint8_t { kPaper, kInk, kBlankCell, kOutline, kLostInk, kRule };
+enum Colour : uint8_t { kPaper, kInk, kBlankCell, kOutline, kLostInk, kRule, kBaseline };
 const png_color kPalette[] = {
-    {255, 255, 255}, {0, 0, 0}, {200, 200, 200}, {40, 110, 230}, {230, 0, 0}, {0, 160, 80}};
+    {255, 255, 255}, {0, 0, 0}, {200, 200, 200}, {40, 110, 230}, {230, 0, 0}, {0, 160, 80},
+    {240, 160, 0}};
 
 struct Canvas {
     int64_t width, height;
@@ -112,12 +113,13 @@ PictureArea pictureArea(const FontSheet& sheet, const WindowPlan& plan, int64_t 
 }
 
 bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan,
-                  int64_t drawnWidth, int64_t drawnHeight) {
-    return writePicture(path, sheet, plan, pictureArea(sheet, plan, drawnWidth, drawnHeight));
+                  int64_t drawnWidth, int64_t drawnHeight, int32_t baseline) {
+    return writePicture(path, sheet, plan, pictureArea(sheet, plan, drawnWidth, drawnHeight),
+                        baseline);
 }
 
 bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan,
-                  const PictureArea& area) {
+                  const PictureArea& area, int32_t baseline) {
     const int64_t x0 = area.left, y0 = area.top;
     const int64_t width = area.width, height = area.height;
     const int scale = pictureScale(width, height);
@@ -145,6 +147,10 @@ bool writePicture(const std::string& path, const FontSheet& sheet, const WindowP
             const size_t cell = g * plan.columns + j;
             if (cell < plan.cellInk.size() && !plan.cellInk[cell])
                 fill(left, top, right, bottom, kBlankCell);
+            // The baseline under the ink: the window line the letters stand on.
+            const int64_t line = (row.top + baseline) * scale;
+            if (baseline >= 0 && line >= top && line < bottom)
+                fill(left, line, right, line + scale, kBaseline);
             for (int64_t x = left - 1; x <= right; ++x) {
                 canvas.set(x, top - 1, kOutline);
                 canvas.set(x, bottom, kOutline);

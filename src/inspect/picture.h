@@ -28,9 +28,10 @@ PictureArea pictureArea(const FontSheet& sheet, const WindowPlan& plan, int64_t 
 // Writes that area of the sheet as a PNG: ink black, every written glyph
 // window outlined, windows written as blank glyphs shaded, ink that no
 // window holds red. False when the file cannot be written, or the area has
-// more than 2^28 pixels.
+// more than 2^28 pixels. A baseline of 0 or more (a window line) is drawn
+// across every written window.
 bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan,
-                  const PictureArea& area);
+                  const PictureArea& area, int32_t baseline = -1);
 // The same for the area pictureArea() chooses.
 bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan,
-                  int64_t width = -1, int64_t height = -1);
+                  int64_t width = -1, int64_t height = -1, int32_t baseline = -1);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "driver/options.h"
 #include "sheet/font_sheet.h"
 
 namespace {
@@ -212,7 +213,7 @@ std::string sheetStem(const std::string& path) {
 std::string convertCommand(const InspectArgs& args, const CommandGrid& grid) {
     CommandTarget target;
     target.sheet = args.sheet;
-    target.destination = sheetStem(args.sheet) + ".h";
+    target.destination = sheetStem(args.sheet) + (args.options.form == FontForm::bdf ? ".bdf" : ".h");
     return convertCommand(args, grid, target);
 }
 
@@ -237,6 +238,13 @@ std::string convertCommand(const InspectArgs& args, const CommandGrid& grid,
         add("-i", target.prepared ? 1 : o.invert);
     if (wasGiven(args, "-lE")) add("-lE", o.littleEndian);
     if (wasGiven(args, "-c")) add("-c", o.compress);
+    // The library forms' keys, each as given.
+    if (wasGiven(args, "-fmt")) command += std::string(" -fmt ") + formWord(o.form);
+    const std::pair<const char*, int32_t> formKeys[] = {
+        {"-cp", o.firstCode}, {"-sp", o.letterSpacing}, {"-pw", o.proportional},
+        {"-sw", o.spaceAdvance}, {"-bl", o.baseline}};
+    for (const auto& [key, value] : formKeys)
+        if (wasGiven(args, key)) add(key, value);
     return command;
 }
 

@@ -6,8 +6,10 @@
 #include <new>
 #include <string>
 
+#include "driver/options.h"
 #include "image/image_ink.h"
 #include "inspect/converter_path.h"
+#include "inspect/font_form_check.h"
 #include "inspect/inspect_args.h"
 #include "inspect/inspection.h"
 #include "inspect/picture.h"
@@ -107,11 +109,11 @@ std::string planText(const SheetAnalysis& analysis, const CommandGrid& grid,
 
 // Writes the picture, and says where and which part of the sheet it shows.
 void showPicture(const std::string& picture, const FontSheet& sheet, const WindowPlan& windows,
-                 const Preparation& preparation) {
+                 const Preparation& preparation, int32_t baseline) {
     const char* gap = preparation.needed ? "" : "\n";
     const PictureArea area =
         pictureArea(sheet, windows, preparation.drawnWidth, preparation.drawnHeight);
-    if (!writePicture(picture, sheet, windows, area)) {
+    if (!writePicture(picture, sheet, windows, area, baseline)) {
         std::printf("%sThe picture could not be written to %s.\n", gap, picture.c_str());
         return;
     }
@@ -136,8 +138,7 @@ int inspect(int argc, const char* const* argv) {
         return kFailed;
     }
     if (!args.badKey.empty()) {
-        std::printf("Invalid value <%s> for option %s.\n", args.badValue.c_str(),
-                    args.badKey.c_str());
+        std::fputs(invalidValueMessage(args.badKey, args.badValue).c_str(), stdout);
         return kBadOption;
     }
     FontSheet sheet;
@@ -176,10 +177,10 @@ int inspect(int argc, const char* const* argv) {
     CommandTarget target;
     target.program = converterProgram();
     target.sheet = args.sheet;
-    target.destination = sheetStem(args.sheet) + ".h";
+    target.destination = fontDestination(sheetStem(args.sheet), args);
     if (preparation.needed) {
         target.sheet = args.prepared.empty() ? defaultSheetPath(args.sheet) : args.prepared;
-        target.destination = identifierStem(args.sheet) + ".h";
+        target.destination = fontDestination(identifierStem(args.sheet), args);
         target.prepared = true;
         target.inkClear = preparation.inkClear;
         const char* refusal = sameFile(target.sheet, args.sheet) ? "which is the image itself"
@@ -213,8 +214,14 @@ int inspect(int argc, const char* const* argv) {
 
     const std::vector<FaintCell> faint =
         findFaintCells(windows, source.shades, source.levels, source.width);
-    const std::string text = gridReport(args, analysis, grid, notes) +
-                             planText(analysis, grid, windows, preparation, faint, source.shades);
+    std::string text = gridReport(args, analysis, grid, notes) +
+                       planText(analysis, grid, windows, preparation, faint, source.shades);
+    const FontFormCheck form = checkFontForm(sheet, args, inspection);
+    if (form.asked && !form.refusal.empty()) {
+        std::printf("%s\nruneplate would refuse this font: %s.\n", text.c_str(), form.refusal.c_str());
+        return kFailed;
+    }
+    if (form.asked) text += "\n" + form.report;
     std::fputs(text.c_str(), stdout);
 
     if (preparation.needed) {
@@ -227,7 +234,7 @@ int inspect(int argc, const char* const* argv) {
                     args.sheet.c_str(),
                     preparationChanges(preparation, source.converterBmp).c_str());
     }
-    showPicture(picture, sheet, windows, preparation);
+    showPicture(picture, sheet, windows, preparation, form.baseline);
     std::printf("%s\n", convertCommand(args, grid, target).c_str());
     if (windows.glyphLostPixels > 0) return kGlyphsCut;
     return windows.lostPixels > 0 || !faint.empty() ? kInkLeftOut : kClean;

@@ -43,19 +43,26 @@ const std::string& TextSink::text() {
     return kept_;
 }
 
-void TextSink::format(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
+void appendFormatted(std::string& out, const char* fmt, va_list args) {
     va_list again;
     va_copy(again, args);
     const int n = std::vsnprintf(nullptr, 0, fmt, args);
-    va_end(args);
     if (n > 0) {
-        std::vector<char> text(static_cast<size_t>(n) + 1);
-        std::vsnprintf(text.data(), text.size(), fmt, again);
-        write(text.data(), static_cast<size_t>(n));
+        const size_t at = out.size();
+        out.resize(at + static_cast<size_t>(n) + 1);
+        std::vsnprintf(&out[at], static_cast<size_t>(n) + 1, fmt, again);
+        out.resize(at + static_cast<size_t>(n));
     }
     va_end(again);
+}
+
+void TextSink::format(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string text;
+    appendFormatted(text, fmt, args);
+    va_end(args);
+    write(text.data(), text.size());
 }
 
 size_t formatNumber(char* out, unsigned long long value, int width, char fill) {

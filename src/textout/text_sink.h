@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -80,3 +81,6 @@ private:
 // characters (at most 24 of fill) into `out`, which has room for 48; returns
 // its length.
 size_t formatNumber(char* out, unsigned long long value, int width, char fill);
+
+// vprintf-style text appended to `out`.
+void appendFormatted(std::string& out, const char* fmt, va_list args);
