@@ -672,7 +672,11 @@ TEST_F(CMakePackage, InTreeWithAddSubdirectory) {
     writeDrawing(project.file("letters/fonts/font.png"), kSpaced);
     std::ofstream(project.file("CMakeLists.txt"), std::ios::app) << "add_subdirectory(letters)\n";
 #endif
-    RunResult configured = configure("-DRUNEPLATE_SOURCE='" RUNEPLATE_SOURCE_DIR "'");
+    // Built unoptimised: what is tested here is the build, not the speed of
+    // the programs, and whole-program optimisation of both would take
+    // minutes of the suite.
+    RunResult configured =
+        configure("-DRUNEPLATE_SOURCE='" RUNEPLATE_SOURCE_DIR "' -DCMAKE_BUILD_TYPE=Debug");
     ASSERT_EQ(configured.status, 0) << configured.out << configured.err;
     RunResult built = sh("cmake --build build -j2 2>&1", project.path());
     ASSERT_EQ(built.status, 0) << built.out;
