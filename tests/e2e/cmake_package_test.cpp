@@ -444,10 +444,10 @@ TEST_F(CMakeFont, PngWithNoOptionsBuildsAndFollowsItsDrawing) {
     EXPECT_EQ(count(built.out, "Converting font sheet fonts/font.png"), 1u) << built.out;
     EXPECT_FALSE(contains(built.out, "arning")) << built.out;
     EXPECT_EQ(letters("HIDE").out, lettersOut("HIDE", false));
-    // A, byte by byte from its drawing; the comment names the prepared sheet
-    // by its path relative to the project.
+    // A, byte by byte from its drawing; the comment names the image by its
+    // path relative to the project, as the header does.
     const std::string font = readFile(fontFile("font.c"));
-    EXPECT_EQ(font.rfind("// font created by Runeplate from fonts/font.bmp\n", 0), 0u) << font;
+    EXPECT_EQ(font.rfind("// font created by Runeplate from fonts/font.png\n", 0), 0u) << font;
     EXPECT_TRUE(contains(font, "const uint8_t font_5x7[] = {\n0x70,  // .xxx.\n0x88,  // x...x\n"
                                "0x88,  // x...x\n0xf8,  // xxxxx\n0x88,  // x...x\n"
                                "0x88,  // x...x\n0x88,  // x...x\n"))
@@ -557,13 +557,13 @@ TEST_F(CMakeFont, BracedGlyphsWithFZero) {
 }
 
 // A published sheet's name as it comes, starting with a digit and holding a
-// blank: the arrays get the prefix font_ and compile, and the header keeps
-// the image's stem.
+// blank: the arrays get the prefix font_ and compile, the header keeps the
+// image's stem, and the comments name the image.
 TEST_F(CMakeFont, NameStartingWithADigit) {
     writeText(project.file("CMakeLists.txt"),
               "cmake_minimum_required(VERSION 3.20)\nproject(terminal C)\n"
               "find_package(Runeplate CONFIG REQUIRED)\nadd_executable(terminal main.c)\n"
-              "runeplate_add_font(terminal \"fonts/08x16 Terminal.png\" FIRST_CODE 65)\n");
+              "runeplate_add_font(terminal \"fonts/08x16 Terminal.png\" FIRST_CODE 65 COMPRESSED)\n");
     writeText(project.file("main.c"),
               "#include <stdio.h>\n#include \"08x16 Terminal.h\"\n"
               "int main(int argc, char **argv) {\n"
@@ -581,8 +581,14 @@ TEST_F(CMakeFont, NameStartingWithADigit) {
     RunResult built = make();
     ASSERT_EQ(built.status, 0) << built.out;
     EXPECT_EQ(runProgram(build() + "/terminal", {"HIDE"}, project.path()).out, lettersOut("HIDE", false));
-    EXPECT_TRUE(contains(readFile(fontDir("terminal") + "/08x16 Terminal.h"),
+    const std::string made = fontDir("terminal") + "/08x16 Terminal";
+    EXPECT_TRUE(contains(readFile(made + ".h"),
                          "#define font_08x16_Terminal_glyphs font_08x16_Terminal_5x7\n"));
+    // Both files name the image the project gave, not the sheet prepared from it.
+    EXPECT_EQ(readFile(made + ".c").rfind("// font created by Runeplate from fonts/08x16 Terminal.png\n// 5x7 ", 0), 0u);
+    EXPECT_EQ(readFile(made + "_C.c")
+                  .rfind("// compressed font created by Runeplate from fonts/08x16 Terminal.png\n", 0),
+              0u);
 }
 
 // Images that the build itself makes do not exist when the project is
