@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "bmp_writer.h"
@@ -165,6 +166,42 @@ TEST(ImageInput, ColourBmpsGiveTheSameGlyphs) {
                                   label, *scheme);
             }
         }
+    }
+}
+
+// Other formats stb_image reads, as ImageMagick writes them from the
+// drawing: JPEG (at full quality, whose grey edges stay on their side of the
+// threshold), and GIF, of which only the first frame is read (the second is
+// blank). (ImageMagick's TGA files mark their rows bottom-up and store them
+// top-down, so they are not used here.)
+TEST(ImageInput, JpegAndTheFirstFrameOfAGif) {
+    if (std::system("convert -version 2>/dev/null | grep -q 'Version: ImageMagick'") != 0)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    TempDir dir;
+    writeBytes(dir.file("drawing.png"),
+               pngw::encode(pngw::fromArt(drawing(), 14, kGrey.ink, kGrey.paper), {PNG_COLOR_TYPE_GRAY, 8}));
+    writeBytes(dir.file("blank.png"),
+               pngw::encode(pngw::fromArt(std::vector<std::string>(9), 14, kGrey.ink, kGrey.paper), {PNG_COLOR_TYPE_GRAY, 8}));
+    const std::vector<std::vector<std::string>> conversions = {
+        {"drawing.png", "-quality", "100", "font.jpg"},
+        {"drawing.png", "blank.png", "font.gif"},
+    };
+    for (const auto& args : conversions) {
+        const std::string name = args.back();
+        ASSERT_EQ(runProgram("/usr/bin/env", [&] {
+                      std::vector<std::string> command = {"convert"};
+                      command.insert(command.end(), args.begin(), args.end());
+                      return command;
+                  }(), dir.path()).status,
+                  0)
+            << name;
+        RunResult r = inspect({name}, dir.path());
+        ASSERT_EQ(r.status, 0) << name << "\n" << r.out;
+        EXPECT_EQ(lastLine(r.out), kRuneplate + " font.bmp font.h -cW 4 -cH 4 -rX 5 -rY 5 -nR 2 -nC 3 -oY -1")
+            << name;
+        RunResult converted = runCommand(lastLine(r.out), dir.path());
+        EXPECT_EQ(converted.status, 0) << name;
+        EXPECT_EQ(glyphBytes(readFile(dir.file("font.h"))), kGlyphBytes) << name;
     }
 }
 
