@@ -425,6 +425,14 @@ protected:
     RunResult letters(const std::string& text) {
         return runProgram(build() + "/letters", {text}, project.path());
     }
+    // The letters program with these font arguments, configured and built
+    // from `drawing`.
+    RunResult buildLetters(const std::string& fontArguments, const Drawing& drawing) {
+        writeLettersProject(project.path(), fontArguments);
+        writeDrawing(image(), drawing);
+        EXPECT_EQ(configure().status, 0);
+        return make();
+    }
     // The lines of the inspector's warnings, as its report holds them.
     std::vector<std::string> reportWarnings() const {
         std::vector<std::string> lines;
@@ -436,10 +444,7 @@ protected:
 };
 
 TEST_F(CMakeFont, PngWithNoOptionsBuildsAndFollowsItsDrawing) {
-    writeLettersProject(project.path(), "");
-    writeDrawing(image(), kSpaced);
-    ASSERT_EQ(configure().status, 0);
-    RunResult built = make();
+    RunResult built = buildLetters("", kSpaced);
     ASSERT_EQ(built.status, 0) << built.out;
     EXPECT_EQ(count(built.out, "Converting font sheet fonts/font.png"), 1u) << built.out;
     EXPECT_FALSE(contains(built.out, "arning")) << built.out;
@@ -509,10 +514,7 @@ TEST_F(CMakeFont, TitleFailsWithTheWarningUnlessAllowed) {
 }
 
 TEST_F(CMakeFont, StaleGridFailsAfterARedraw) {
-    writeLettersProject(project.path(), "OPTIONS -cW 5 -cH 7 -rX 8 -rY 10 -nR 3 -nC 4");
-    writeDrawing(image(), kSpaced);
-    ASSERT_EQ(configure().status, 0);
-    RunResult built = make();
+    RunResult built = buildLetters("OPTIONS -cW 5 -cH 7 -rX 8 -rY 10 -nR 3 -nC 4", kSpaced);
     ASSERT_EQ(built.status, 0) << built.out;
     EXPECT_EQ(letters("JAKE").out, lettersOut("JAKE", false));
 
@@ -543,10 +545,7 @@ TEST_F(CMakeFont, UnreadableImageFailsWithTheDecodersReasonAndLeavesNothing) {
 // With -f 0 each glyph is braced: the header declares the two-dimensional
 // array and FONT_GLYPH(c) takes a row of it; the program reads the same.
 TEST_F(CMakeFont, BracedGlyphsWithFZero) {
-    writeLettersProject(project.path(), "OPTIONS -f 0");
-    writeDrawing(image(), kSpaced);
-    ASSERT_EQ(configure().status, 0);
-    RunResult built = make();
+    RunResult built = buildLetters("OPTIONS -f 0", kSpaced);
     ASSERT_EQ(built.status, 0) << built.out;
     EXPECT_EQ(letters("FACE").out, lettersOut("FACE", false));
     const std::string declared = readFile(fontFile("font.h"));

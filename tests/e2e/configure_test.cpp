@@ -30,7 +30,8 @@ bool contains(const std::string& text, const std::string& word) {
 // for a machine without libstb-dev; libpng is hidden by disabling its search.
 const std::string kNoStb = "-DCMAKE_IGNORE_PATH='" RUNEPLATE_STB_DIR "'";
 const std::string kNoPng = "-DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON";
-const std::string kProgramsOnly = "-DRUNEPLATE_TESTS=OFF -DRUNEPLATE_EXAMPLES=OFF";
+// Unoptimised, so that the check of whole-program optimisation is left out.
+const std::string kProgramsOnly = "-DRUNEPLATE_TESTS=OFF -DRUNEPLATE_EXAMPLES=OFF -DCMAKE_BUILD_TYPE=Debug";
 
 TEST(Configure, MissingImageLibraries) {
     const struct {
