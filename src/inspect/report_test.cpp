@@ -142,6 +142,30 @@ SheetAnalysis threeByThreeAnalysis() {
     return a;
 }
 
+// Outside the grid, a mark of up to 4 pixels within 3 x 3 is a stray mark;
+// more pixels, or a wider spread, is a title (or labels) by where it lies.
+TEST(Report, StrayMarkIsAtMostFourPixelsWithinThreeByThree) {
+    struct Case {
+        uint64_t pixels;
+        int64_t right, bottom;
+        const char* line;
+    };
+    const Case cases[] = {
+        {3, 32, 4, "    a stray mark of 3 pixels at x 30-32, y 4"},
+        {4, 32, 6, "    a stray mark of 4 pixels at x 30-32, y 4-6"},
+        {5, 32, 6, "    a title above the grid: 5 pixels at x 30-32, y 4-6"},
+        {4, 33, 4, "    a title above the grid: 4 pixels at x 30-33, y 4"},
+        {4, 30, 7, "    a title above the grid: 4 pixels at x 30, y 4-7"},
+    };
+    for (const Case& c : cases) {
+        WindowPlan plan;
+        plan.lostPixels = c.pixels;
+        plan.lost = {LostInk{-1, 0, c.pixels, 30, 4, c.right, c.bottom}};
+        const std::string text = warningsReport(threeByThreeAnalysis(), grid(0, 0), plan);
+        EXPECT_EQ(lineStarting(text, "    "), c.line) << text;
+    }
+}
+
 // The windows start where the converter puts them: the first ink line moved
 // back by the offset.
 TEST(Report, StartsAreTheFirstInkLineMinusTheOffsets) {

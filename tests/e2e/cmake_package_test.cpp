@@ -48,12 +48,15 @@ void writeText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// Every glyph of the digits sheet replaced by a 6 x 7 box.
-std::vector<uint8_t> boxSheet() {
-    std::vector<std::string> art(9);
-    for (int k = 0; k < 12; ++k)
-        place(art, 1 + 8 * k, 1, "xxxxxx/x....x/x....x/x....x/x....x/x....x/xxxxxx");
-    return bmp::fromArt(art, 96);
+// Every glyph of the digits sheet replaced by a box, 6 x 7 at a pitch of 8
+// as the digits are drawn unless told otherwise.
+std::vector<uint8_t> boxSheet(int width = 6, int height = 7, int pitch = 8) {
+    std::string box = std::string(width, 'x');
+    for (int line = 1; line < height - 1; ++line) box += "/x" + std::string(width - 2, '.') + "x";
+    box += "/" + std::string(width, 'x');
+    std::vector<std::string> art(height + 2);
+    for (int k = 0; k < 12; ++k) place(art, 1 + pitch * k, 1, box);
+    return bmp::fromArt(art, (12 * pitch + 31) / 32 * 32);
 }
 
 std::vector<uint8_t> eightBitSheet() {
@@ -250,6 +253,30 @@ TEST_F(CMakePackage, RefusedSheetFailsTheBuildAndLeavesNoHeader) {
     EXPECT_FALSE(fileExists(header()));
 }
 
+#ifdef RUNEPLATE_INSPECT_BINARY
+// A one-bit BMP with all six grid values is checked like a found grid: it
+// builds while the values fit, and after the sheet is redrawn with larger
+// glyphs the stale grid would cut them, so the build fails and leaves no
+// font, where the converter alone would write cut glyphs without a word.
+TEST_F(CMakePackage, OneBitBmpWithTheWholeGridIsChecked) {
+    copyConsumer();
+    replaceInLists("runeplate_add_font(banner digits.bmp)",
+                   "runeplate_add_font(banner digits.bmp OPTIONS -cW 6 -cH 7 -rX 8 -rY 8 -nR 1 -nC 12)");
+    ASSERT_EQ(configure().status, 0);
+    RunResult built = make();
+    ASSERT_EQ(built.status, 0) << built.out;
+    EXPECT_EQ(banner("1-").out, kOneMinus);
+    EXPECT_TRUE(fileExists(fontDir("banner") + "/digits.report"));
+
+    writeBytes(project.file("digits.bmp"), boxSheet(7, 7, 9));
+    RunResult failed = make();
+    EXPECT_NE(failed.status, 0) << failed.out;
+    EXPECT_TRUE(contains(failed.out, "ink pixels lie outside every glyph window")) << failed.out;
+    EXPECT_FALSE(fileExists(header()));
+    EXPECT_FALSE(fileExists(source()));
+}
+#endif
+
 TEST_F(CMakePackage, ConverterFailingAfterWritingItsFilesFailsTheBuild) {
     copyConsumer();
     ASSERT_EQ(configure().status, 0);
@@ -345,18 +372,23 @@ std::string lettersOut(const std::string& text, bool underline) {
     return out + "12 glyphs of 5 x " + (underline ? "8" : "7") + "\n";
 }
 
-// A program of a C file and a C++ file that both include the font's header
-// (the C++ file twice), with the font from fonts/font.png.
+// A program of a C file and two C++ files that include the font's header,
+// with the font from fonts/font.png. The C++ files check what the header
+// promises C++: read twice, it declares nothing twice (the include guard),
+// and its arrays keep their C names even when it is included inside a
+// namespace (extern "C"); without either the program does not build.
 void writeLettersProject(const std::string& dir, const std::string& fontArguments,
                          const std::string& runeplate = "find_package(Runeplate CONFIG REQUIRED)") {
     writeText(dir + "/CMakeLists.txt",
               "cmake_minimum_required(VERSION 3.20)\nproject(letters C CXX)\n" + runeplate +
-                  "\nadd_executable(letters main.c glyphs.cpp)\n"
+                  "\nadd_executable(letters main.c glyphs.cpp linkage.cpp)\n"
                   "runeplate_add_font(letters fonts/font.png FIRST_CODE 65 " + fontArguments + ")\n");
     writeText(dir + "/main.c",
               "#include <stdio.h>\n#include \"font.h\"\n"
               "int glyph_count(void);\n"
+              "const void *font_address(void);\n"
               "int main(int argc, char **argv) {\n"
+              "    if (font_address() != (const void *)font_glyphs) return 2;\n"
               "    for (int line = 0; line < FONT_HEIGHT; ++line) {\n"
               "        for (const char *c = argv[1]; *c; ++c) {\n"
               "            const uint8_t *glyph = FONT_GLYPH(*c);\n"
@@ -367,21 +399,39 @@ void writeLettersProject(const std::string& dir, const std::string& fontArgument
               "    }\n"
               "    printf(\"%d glyphs of %d x %d\\n\", glyph_count(), FONT_WIDTH, FONT_HEIGHT);\n"
               "    return 0;\n}\n");
+    // Twelve glyphs of 5 pixels, one byte a line, as drawn.
     writeText(dir + "/glyphs.cpp",
-              "#include \"font.h\"\n#include \"font.h\"\n"
-              "static_assert(sizeof font_glyphs == FONT_GLYPH_COUNT * FONT_GLYPH_BYTES, \"sizes\");\n"
+              "#include \"font.h\"\n#undef FONT_WIDTH\n#include \"font.h\"\n"
+              "#ifdef FONT_WIDTH\n#error \"font.h was read twice\"\n#endif\n"
+              "static_assert(FONT_GLYPH_COUNT == 12 && FONT_LINE_BYTES == 1 &&\n"
+              "              FONT_GLYPH_BYTES == FONT_HEIGHT && sizeof font_glyphs == 12 * FONT_HEIGHT,\n"
+              "              \"sizes\");\n"
               "extern \"C\" int glyph_count() {\n"
-              "    const uint8_t *first = &font_glyphs[0];\n"
-              "    return FONT_GLYPH('A') == first ? int(sizeof font_glyphs / FONT_GLYPH_BYTES) : -1;\n"
+              "    const void *first = font_glyphs;\n"
+              "    return (const void *)FONT_GLYPH('A') == first ? int(sizeof font_glyphs / FONT_GLYPH_BYTES)\n"
+              "                                                : -1;\n"
               "}\n");
+    writeText(dir + "/linkage.cpp",
+              "#include <stdint.h>\nnamespace wrapped {\n#include \"font.h\"\n}\n"
+              "extern \"C\" const void *font_address() { return wrapped::font_glyphs; }\n");
 }
 
 class CMakeFont : public CMakePackage {
 protected:
     std::string image() const { return project.file("fonts/font.png"); }
-    std::string fontFile(const std::string& name) const { return fontDir("letters") + "/" + name; }
+    std::string fontFile(const std::string& name, const std::string& target = "letters") const {
+        return fontDir(target) + "/" + name;
+    }
     RunResult letters(const std::string& text) {
         return runProgram(build() + "/letters", {text}, project.path());
+    }
+    // The letters program with these font arguments, configured and built
+    // from `drawing`.
+    RunResult buildLetters(const std::string& fontArguments, const Drawing& drawing) {
+        writeLettersProject(project.path(), fontArguments);
+        writeDrawing(image(), drawing);
+        EXPECT_EQ(configure().status, 0);
+        return make();
     }
     // The lines of the inspector's warnings, as its report holds them.
     std::vector<std::string> reportWarnings() const {
@@ -394,18 +444,15 @@ protected:
 };
 
 TEST_F(CMakeFont, PngWithNoOptionsBuildsAndFollowsItsDrawing) {
-    writeLettersProject(project.path(), "");
-    writeDrawing(image(), kSpaced);
-    ASSERT_EQ(configure().status, 0);
-    RunResult built = make();
+    RunResult built = buildLetters("", kSpaced);
     ASSERT_EQ(built.status, 0) << built.out;
     EXPECT_EQ(count(built.out, "Converting font sheet fonts/font.png"), 1u) << built.out;
     EXPECT_FALSE(contains(built.out, "arning")) << built.out;
     EXPECT_EQ(letters("HIDE").out, lettersOut("HIDE", false));
-    // A, byte by byte from its drawing; the comment names the prepared sheet
-    // by its path relative to the project.
+    // A, byte by byte from its drawing; the comment names the image by its
+    // path relative to the project, as the header does.
     const std::string font = readFile(fontFile("font.c"));
-    EXPECT_EQ(font.rfind("// font created by Runeplate from fonts/font.bmp\n", 0), 0u) << font;
+    EXPECT_EQ(font.rfind("// font created by Runeplate from fonts/font.png\n", 0), 0u) << font;
     EXPECT_TRUE(contains(font, "const uint8_t font_5x7[] = {\n0x70,  // .xxx.\n0x88,  // x...x\n"
                                "0x88,  // x...x\n0xf8,  // xxxxx\n0x88,  // x...x\n"
                                "0x88,  // x...x\n0x88,  // x...x\n"))
@@ -467,10 +514,7 @@ TEST_F(CMakeFont, TitleFailsWithTheWarningUnlessAllowed) {
 }
 
 TEST_F(CMakeFont, StaleGridFailsAfterARedraw) {
-    writeLettersProject(project.path(), "OPTIONS -cW 5 -cH 7 -rX 8 -rY 10 -nR 3 -nC 4");
-    writeDrawing(image(), kSpaced);
-    ASSERT_EQ(configure().status, 0);
-    RunResult built = make();
+    RunResult built = buildLetters("OPTIONS -cW 5 -cH 7 -rX 8 -rY 10 -nR 3 -nC 4", kSpaced);
     ASSERT_EQ(built.status, 0) << built.out;
     EXPECT_EQ(letters("JAKE").out, lettersOut("JAKE", false));
 
@@ -485,25 +529,120 @@ TEST_F(CMakeFont, StaleGridFailsAfterARedraw) {
 
 TEST_F(CMakeFont, UnreadableImageFailsWithTheDecodersReasonAndLeavesNothing) {
     writeLettersProject(project.path(), "");
+    // A GIF's signature, then bytes that are no image: stb_image gives up in
+    // the GIF's compressed data, and the build shows its reason with the
+    // image named as the project names it.
     writeText(image(), "GIF89a, or rather not\n");
-    // The reason as the inspector gives it for this file, named as the
-    // project names it.
-    TempDir alone;
-    std::filesystem::create_directories(alone.file("fonts"));
-    copyFile(image(), alone.file("fonts/font.png"));
-    const RunResult inspected = runProgram(RUNEPLATE_INSPECT_BINARY, {"fonts/font.png"}, alone.path());
-    ASSERT_EQ(inspected.status, 1);
-    std::string reason = inspected.out.substr(inspected.out.find_first_not_of('\n'));
-    reason = reason.substr(0, reason.find('\n'));
-    ASSERT_FALSE(reason.empty());
-
     ASSERT_EQ(configure().status, 0);
     RunResult failed = make();
     EXPECT_NE(failed.status, 0);
-    EXPECT_TRUE(contains(failed.out, reason)) << reason << "\n" << failed.out;
+    EXPECT_TRUE(contains(failed.out, "\ncannot read fonts/font.png: unknown code\n")) << failed.out;
     for (const char* name : {"font.c", "font.h", "font-sheet", "font-grid.png"})
         EXPECT_FALSE(fileExists(fontFile(name))) << name;
     EXPECT_EQ(namesBelow(project.file("fonts")), std::vector<std::string>{"font.png"});
+}
+
+// With -f 0 each glyph is braced: the header declares the two-dimensional
+// array and FONT_GLYPH(c) takes a row of it; the program reads the same.
+TEST_F(CMakeFont, BracedGlyphsWithFZero) {
+    RunResult built = buildLetters("OPTIONS -f 0", kSpaced);
+    ASSERT_EQ(built.status, 0) << built.out;
+    EXPECT_EQ(letters("FACE").out, lettersOut("FACE", false));
+    const std::string declared = readFile(fontFile("font.h"));
+    EXPECT_TRUE(contains(declared, "extern const uint8_t font_5x7[12][7];\n")) << declared;
+    EXPECT_TRUE(contains(declared, "#define FONT_GLYPH(c) (&font_5x7[(c) - FONT_FIRST_CODE][0])\n"))
+        << declared;
+    EXPECT_TRUE(contains(readFile(fontFile("font.c")), "const uint8_t font_5x7[][7] = {\n{\n0x70,"));
+}
+
+// A published sheet's name as it comes, starting with a digit and holding a
+// blank: the arrays get the prefix font_ and compile, the header keeps the
+// image's stem, and the comments name the image.
+TEST_F(CMakeFont, NameStartingWithADigit) {
+    writeText(project.file("CMakeLists.txt"),
+              "cmake_minimum_required(VERSION 3.20)\nproject(terminal C)\n"
+              "find_package(Runeplate CONFIG REQUIRED)\nadd_executable(terminal main.c)\n"
+              "runeplate_add_font(terminal \"fonts/08x16 Terminal.png\" FIRST_CODE 65 COMPRESSED)\n");
+    writeText(project.file("main.c"),
+              "#include <stdio.h>\n#include \"08x16 Terminal.h\"\n"
+              "int main(int argc, char **argv) {\n"
+              "    for (int line = 0; line < FONT_08X16_TERMINAL_HEIGHT; ++line) {\n"
+              "        for (const char *c = argv[1]; *c; ++c)\n"
+              "            for (int x = 0; x < FONT_08X16_TERMINAL_WIDTH; ++x)\n"
+              "                putchar(FONT_08X16_TERMINAL_GLYPH(*c)[line] & (0x80 >> x) ? '#' : '.');\n"
+              "        putchar('\\n');\n"
+              "    }\n"
+              "    printf(\"%d glyphs of %d x %d\\n\", (int)(sizeof font_08x16_Terminal_5x7 / 7),\n"
+              "           FONT_08X16_TERMINAL_WIDTH, FONT_08X16_TERMINAL_HEIGHT);\n"
+              "    return 0;\n}\n");
+    writeDrawing(project.file("fonts/08x16 Terminal.png"), kSpaced);
+    ASSERT_EQ(configure().status, 0);
+    RunResult built = make();
+    ASSERT_EQ(built.status, 0) << built.out;
+    EXPECT_EQ(runProgram(build() + "/terminal", {"HIDE"}, project.path()).out, lettersOut("HIDE", false));
+    const std::string made = fontDir("terminal") + "/08x16 Terminal";
+    EXPECT_TRUE(contains(readFile(made + ".h"),
+                         "#define font_08x16_Terminal_glyphs font_08x16_Terminal_5x7\n"));
+    // Both files name the image the project gave, not the sheet prepared from it.
+    EXPECT_EQ(readFile(made + ".c").rfind("// font created by Runeplate from fonts/08x16 Terminal.png\n// 5x7 ", 0), 0u);
+    EXPECT_EQ(readFile(made + "_C.c")
+                  .rfind("// compressed font created by Runeplate from fonts/08x16 Terminal.png\n", 0),
+              0u);
+}
+
+// Images that the build itself makes do not exist when the project is
+// configured: each is judged by its extension, a PNG found and checked by
+// the inspector, a BMP converted as runeplate converts it. Under Ninja, which
+// compares command lines, and through the options file, which every
+// generator sees, new OPTIONS convert the font again, once.
+TEST_F(CMakeFont, MadeImagesAndNewOptionsUnderNinja) {
+    writeText(project.file("CMakeLists.txt"),
+              "cmake_minimum_required(VERSION 3.20)\nproject(made C)\n"
+              "find_package(Runeplate CONFIG REQUIRED)\n"
+              "set(made ${CMAKE_CURRENT_BINARY_DIR}/images)\n"
+              "foreach(name font.png digits.bmp)\n"
+              "  add_custom_command(OUTPUT ${made}/${name}\n"
+              "    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/drawn/${name}.data ${made}/${name}\n"
+              "    DEPENDS drawn/${name}.data)\n"
+              "endforeach()\n"
+              "add_executable(made main.c)\n"
+              "runeplate_add_font(made ${made}/font.png FIRST_CODE 65)\n"
+              "runeplate_add_font(made ${made}/digits.bmp)\n");
+    writeText(project.file("main.c"),
+              "#include <stdio.h>\n#include \"font.h\"\n#include \"digits.h\"\n"
+              "int main(void) {\n"
+              "    for (int line = 0; line < FONT_HEIGHT; ++line) {\n"
+              "        for (int x = 0; x < FONT_WIDTH; ++x)\n"
+              "            putchar(FONT_GLYPH('L')[line] & (0x80 >> x) ? '#' : '.');\n"
+              "        putchar('\\n');\n"
+              "    }\n"
+              "    printf(\"%d digits of %d x %d\\n\", DIGITS_GLYPH_COUNT, DIGITS_WIDTH, DIGITS_HEIGHT);\n"
+              "    return 0;\n}\n");
+    writeDrawing(project.file("drawn/font.png.data"), kSpaced);
+    copyFile(kConsumer + "/digits.bmp", project.file("drawn/digits.bmp.data"));
+    ASSERT_EQ(configure("-G Ninja").status, 0);
+    RunResult built = make();
+    ASSERT_EQ(built.status, 0) << built.out;
+    const std::string expected = lettersOut("L", false);
+    EXPECT_EQ(runProgram(build() + "/made", {}, project.path()).out,
+              expected.substr(0, expected.rfind("12 glyphs")) + "12 digits of 6 x 7\n");
+    EXPECT_TRUE(fileExists(fontDir("made") + "/font.report"));
+    EXPECT_FALSE(fileExists(fontDir("made") + "/digits.report"));
+
+    replaceInLists("font.png FIRST_CODE 65)", "font.png FIRST_CODE 65 OPTIONS -lE 0)");
+    RunResult reoptioned = make();
+    ASSERT_EQ(reoptioned.status, 0) << reoptioned.out;
+    EXPECT_EQ(count(reoptioned.out, "Converting font sheet"), 1u) << reoptioned.out;
+    EXPECT_TRUE(contains(readFile(fontFile("font.c", "made")).substr(0, 200), "// 5x7 Big endian\n"));
+    EXPECT_EQ(count(make().out, "Converting font sheet"), 0u);
+
+    // The options file written again, as configuring writes it when the
+    // arguments change, and nothing else: the step runs again, as it must
+    // where the command line is not compared.
+    const std::string options = fontFile("font.options", "made");
+    writeText(options, readFile(options));
+    RunResult touched = make();
+    EXPECT_EQ(count(touched.out, "Converting font sheet"), 1u) << touched.out;
 }
 
 TEST_F(CMakeFont, TwoClonesInDifferentFoldersBuildTheSameFiles) {
@@ -538,7 +677,11 @@ TEST_F(CMakePackage, InTreeWithAddSubdirectory) {
     writeDrawing(project.file("letters/fonts/font.png"), kSpaced);
     std::ofstream(project.file("CMakeLists.txt"), std::ios::app) << "add_subdirectory(letters)\n";
 #endif
-    RunResult configured = configure("-DRUNEPLATE_SOURCE='" RUNEPLATE_SOURCE_DIR "'");
+    // Built unoptimised: what is tested here is the build, not the speed of
+    // the programs, and whole-program optimisation of both would take
+    // minutes of the suite.
+    RunResult configured =
+        configure("-DRUNEPLATE_SOURCE='" RUNEPLATE_SOURCE_DIR "' -DCMAKE_BUILD_TYPE=Debug");
     ASSERT_EQ(configured.status, 0) << configured.out << configured.err;
     RunResult built = sh("cmake --build build -j2 2>&1", project.path());
     ASSERT_EQ(built.status, 0) << built.out;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "bmp_writer.h"
@@ -110,10 +111,47 @@ TEST(ImageInput, EveryPngTypeGivesTheSamePreparedSheet) {
         if (first.empty()) first = sheet;
         EXPECT_TRUE(sheet == first) << label;
     }
-    // A one-bit BMP of 32 x 10 pixels, marked in its reserved fields.
+    // A one-bit BMP of 32 x 10 pixels, marked in its reserved fields: the
+    // file header, the 40-byte info header, then paper white (entry 0) and
+    // ink black (entry 1), as a viewer shows the drawing.
+    const auto le = [](uint32_t v, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const std::string header = "BM" + le(62 + 40, 4) + "RPis" + le(62, 4) +  // file header
+                               le(40, 4) + le(32, 4) + le(10, 4) + le(1, 2) + le(1, 2) +
+                               le(0, 4) + le(40, 4) + le(2835, 4) + le(2835, 4) + le(2, 4) +
+                               le(2, 4) + std::string("\xff\xff\xff\x00\x00\x00\x00\x00", 8);
+    ASSERT_EQ(header.size(), 62u);
     ASSERT_EQ(first.size(), 62u + 10 * 4);
-    EXPECT_EQ(first.substr(0, 2), "BM");
-    EXPECT_EQ(first.substr(6, 4), "RPis");
+    EXPECT_TRUE(first.substr(0, 62) == header) << "header or palette differs";
+    // The drawing's rows, ink as set bits, with the blank row added below.
+    std::vector<std::string> rows = drawing();
+    rows.push_back("");
+    const std::vector<uint8_t> pixels = bmp::packRows(rows, 32);
+    EXPECT_TRUE(first.substr(62) == std::string(pixels.begin(), pixels.end()));
+}
+
+// Heavy glyphs whose ink outnumbers the paper, so that the less common
+// colour is the paper: -i 1 takes the other colour, dark here, as ink.
+TEST(ImageInput, InvertTakesTheMoreCommonColourAsInk) {
+    std::vector<std::string> art(5, std::string(14, '.'));
+    const char* glyphs[] = {"xxxx/xxxx/xx.x/xxxx", "xxxx/x.xx/xxxx/xxxx", "xxxx/xxxx/xxxx/.xxx"};
+    for (size_t k = 0; k < 3; ++k) place(art, k * 5, 0, glyphs[k]);
+    TempDir dir;
+    writeBytes(dir.file("heavy.png"),
+               pngw::encode(pngw::fromArt(art, 14, kGrey.ink, kGrey.paper), {PNG_COLOR_TYPE_GRAY, 8}));
+    RunResult r = inspect({"heavy.png", "-i", "1"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Ink: 2 colours; light (luminance >= 50 %) taken as paper, dark as ink,"),
+              std::string::npos)
+        << r.out;
+    const std::string command = lastLine(r.out);
+    EXPECT_EQ(command.rfind(kRuneplate + " heavy.bmp heavy.h -cW 4 -cH 4 -rX 5 ", 0), 0u) << command;
+    RunResult converted = runCommand(command, dir.path());
+    ASSERT_EQ(converted.status, 0) << converted.out;
+    EXPECT_EQ(glyphBytes(readFile(dir.file("heavy.h"))), "f0 f0 d0 f0 f0 b0 f0 f0 f0 f0 f0 70");
 }
 
 TEST(ImageInput, ColourBmpsGiveTheSameGlyphs) {
@@ -170,6 +208,42 @@ TEST(ImageInput, GlyphDrawnOnlyInGreyIsNamedAndTakenWithAThreshold) {
     r = inspect({"grey.png", "-th", "101"}, dir.path());
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "Invalid value <101> for option -th.\n");
+}
+
+// Other formats stb_image reads, as ImageMagick writes them from the
+// drawing: JPEG (at full quality, whose grey edges stay on their side of the
+// threshold), and GIF, of which only the first frame is read (the second is
+// blank). (ImageMagick's TGA files mark their rows bottom-up and store them
+// top-down, so they are not used here.)
+TEST(ImageInput, JpegAndTheFirstFrameOfAGif) {
+    if (std::system("convert -version 2>/dev/null | grep -q 'Version: ImageMagick'") != 0)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    TempDir dir;
+    writeBytes(dir.file("drawing.png"),
+               pngw::encode(pngw::fromArt(drawing(), 14, kGrey.ink, kGrey.paper), {PNG_COLOR_TYPE_GRAY, 8}));
+    writeBytes(dir.file("blank.png"),
+               pngw::encode(pngw::fromArt(std::vector<std::string>(9), 14, kGrey.ink, kGrey.paper), {PNG_COLOR_TYPE_GRAY, 8}));
+    const std::vector<std::vector<std::string>> conversions = {
+        {"drawing.png", "-quality", "100", "font.jpg"},
+        {"drawing.png", "blank.png", "font.gif"},
+    };
+    for (const auto& args : conversions) {
+        const std::string name = args.back();
+        ASSERT_EQ(runProgram("/usr/bin/env", [&] {
+                      std::vector<std::string> command = {"convert"};
+                      command.insert(command.end(), args.begin(), args.end());
+                      return command;
+                  }(), dir.path()).status,
+                  0)
+            << name;
+        RunResult r = inspect({name}, dir.path());
+        ASSERT_EQ(r.status, 0) << name << "\n" << r.out;
+        EXPECT_EQ(lastLine(r.out), kRuneplate + " font.bmp font.h -cW 4 -cH 4 -rX 5 -rY 5 -nR 2 -nC 3 -oY -1")
+            << name;
+        RunResult converted = runCommand(lastLine(r.out), dir.path());
+        EXPECT_EQ(converted.status, 0) << name;
+        EXPECT_EQ(glyphBytes(readFile(dir.file("font.h"))), kGlyphBytes) << name;
+    }
 }
 
 TEST(ImageInput, UnreadableImagesAreRefusedInOneLine) {

@@ -94,6 +94,8 @@ TEST(PreparedSheet, DenseSheetWithItsCellGiven) {
     RunResult r = inspect({"dense.bmp", "-cW", "4", "-cH", "4", "-rX", "4", "-rY", "4"},
                           dir.path());
     ASSERT_EQ(r.status, 0) << r.out;
+    // The glyph row of paper that ends the count is no glyph row of the drawing.
+    EXPECT_NE(r.out.find("\nGlyphs written: 16 from 2 glyph rows of 8\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\nPrepared sheet: dense_sheet.bmp (from dense.bmp: width 32 padded to "
                          "64 for a blank column, 4 blank rows added)\n"),
               std::string::npos)
@@ -125,14 +127,26 @@ TEST(PreparedSheet, NeverOverwritesAFileItDidNotWrite) {
         args.insert(args.end(), given.begin(), given.end());
         return inspect(args, dir.path());
     };
-    writeBytes(dir.file("dense_sheet.bmp"), {'m', 'i', 'n', 'e'});
+    // Someone's own one-bit BMP of the very size the prepared sheet would
+    // have (64 x 12), unmarked: only the mark tells the two apart.
+    std::vector<std::string> mine(12);
+    place(mine, 0, 0, "xxxx/x..x/x..x/xxxx");
+    const std::vector<uint8_t> mineBytes = bmp::fromArt(mine, 64);
+    ASSERT_EQ(mineBytes.size(), 62u + 12 * 8);
+    writeBytes(dir.file("dense_sheet.bmp"), mineBytes);
     RunResult r = run({"dense.bmp"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out,
               "Refusing to write the prepared sheet over dense_sheet.bmp, a file that "
               "runeplate-inspect did not write; name another path with --sheet PATH.\n");
-    EXPECT_EQ(readFile(dir.file("dense_sheet.bmp")), "mine");
+    EXPECT_TRUE(readFile(dir.file("dense_sheet.bmp")) ==
+                std::string(mineBytes.begin(), mineBytes.end()))
+        << "the user's sheet was written over";
     EXPECT_FALSE(fileExists(dir.file("dense-grid.png")));
+    // So is a file too short to be a sheet.
+    writeBytes(dir.file("dense_sheet.bmp"), {'m', 'i', 'n', 'e'});
+    EXPECT_EQ(run({"dense.bmp"}).status, 1);
+    EXPECT_EQ(readFile(dir.file("dense_sheet.bmp")), "mine");
 
     r = run({"dense.bmp", "--sheet", "dense.bmp"});
     EXPECT_EQ(r.status, 1);
