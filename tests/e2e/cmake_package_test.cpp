@@ -271,7 +271,7 @@ TEST_F(CMakePackage, OneBitBmpWithTheWholeGridIsChecked) {
     writeBytes(project.file("digits.bmp"), boxSheet(7, 7, 9));
     RunResult failed = make();
     EXPECT_NE(failed.status, 0) << failed.out;
-    EXPECT_TRUE(contains(failed.out, "ink pixels lie outside every glyph window")) << failed.out;
+    EXPECT_TRUE(contains(failed.out, "cuts glyphs (above)")) << failed.out;
     EXPECT_FALSE(fileExists(header()));
     EXPECT_FALSE(fileExists(source()));
 }
