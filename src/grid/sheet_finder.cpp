@@ -121,6 +121,17 @@ AxisGrid regainRows(AxisGrid grid, const std::vector<InkRun>& runs) {
     }
 }
 
+// The cells of `grid` that runs[0..last] lie in.
+int64_t cellsHolding(const std::vector<InkRun>& runs, size_t last, const AxisGrid& grid) {
+    int64_t cells = 0, previous = -1;
+    for (size_t k = 0; k <= last; ++k) {
+        const int64_t cell = firstWindowOf(runs[k].first, grid.start, grid.size, grid.pitch, grid.count);
+        if (cell >= 0 && cell != previous) ++cells;
+        if (cell >= 0) previous = cell;
+    }
+    return cells;
+}
+
 // `columns`: a whole column of blank glyphs is rare, a row of them is not
 // (code points left empty), so a group of rows set apart by one is only
 // labels when they widened the windows.
@@ -147,8 +158,13 @@ AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given, bool col
         // A group that ends inside a window is part of a glyph (the first
         // stroke of a '"'), not labels.
         if (inGridWindow(runs[*g].last, apart)) continue;
+        // A title a few lines further off than a whole number of pitches
+        // folds in only at a coarser pitch, as a glyph row of its own:
+        // without it, the rows that hold every glyph the coarser grid held
+        // fold at their own, finer pitch.
         if (!grid.found || (apart.pitch == grid.pitch && (columns || apart.size < grid.size)) ||
-            (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells))
+            (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells) ||
+            (!columns && apart.pitch < grid.pitch && apart.inkCells >= grid.inkCells - cellsHolding(runs, *g, grid)))
             return columns ? apart : regainRows(apart, runs);
         break;
     }

@@ -95,6 +95,14 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         change(l);
         return l;
     };
+    // The word TITLE above the printable ASCII glyphs (glyph 0 is the space).
+    auto titled = [](psf::Layout l) {
+        l.title = true;
+        l.titleText = "TITLE";
+        l.titleGap = 8;
+        l.firstCode = 32;
+        return l;
+    };
     const std::vector<Case> cases = {
         {"dense 16 a row", "Lat15-Fixed16", layout(16, 0, 0, 0, 0, 0, 0), 0, SIZE_MAX, 0, 0,
          {"the cells fill it", "each window is the whole cell"}},
@@ -208,6 +216,13 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
           "- the glyphs begin 15 pixel columns from the sheet's edge, room for 2 blank glyphs before the first: "
           "if the font begins with one (a space), cut the sheet to the cells, the first blank one at its edge and "
           "the last glyph's at the other\n"}},
+        // The word TITLE in the glyphs' own font, 8 lines above them: the
+        // gap is no whole number of pitches, so taken for a glyph row it
+        // would force a wrong pitch; left out, the glyph rows fold at their own.
+        {"a title 8 lines above, refused before", "CyrAsia-Terminus20x10", titled(layout(16, 4, 4, 4, 4, 2, 2)), 32, 95,
+         0, 3, {"Rows: 6 of 19 pixel rows at a pitch of 22, the first from 32", "    a title above the grid: "}},
+        {"a title 8 lines above, labels before", "Armenian-Fixed13", titled(layout(16, 4, 4, 4, 4, 2, 2)), 32, 95, 0,
+         3, {"Columns: 16 of 7 pixel columns at a pitch of 10, the first from 4", "    a title above the grid: "}},
         {"ten digits", "Lat15-Terminus16", layout(10, 5, 5, 5, 5, 2, 2), 48, 10},
         {"two rows of 48", "CyrAsia-Fixed18", layout(48, 1, 2, 3, 3, 1, 1), 32, 95, 0, 0,
          {"Rows: 2 of 16 pixel rows at a pitch of 19"}},
