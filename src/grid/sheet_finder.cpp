@@ -285,6 +285,12 @@ bool setApart(const AxisGrid& folded, const AxisGrid& dense, const std::vector<u
     return apartBefore && apartAfter;
 }
 
+// A fold's pitch of two or more whole cells, or a line short of it.
+bool twoForOne(int64_t cellPitch, int64_t foldPitch) {
+    const int64_t k = std::max<int64_t>((foldPitch + cellPitch / 2) / cellPitch, 2);
+    return foldPitch >= k * cellPitch - 1 && foldPitch <= k * cellPitch;
+}
+
 // Pitches of cells that fill the lines from the first one, as a dense
 // sheet's do, within what the user gave.
 std::vector<int64_t> densePitches(int64_t lines, int64_t lastInk, bool padded, const AxisGiven& given) {
@@ -809,7 +815,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
                     // Blank lines by chance every other cell: the fold takes two
                     // cells for one, its pitch twice theirs or a line short.
                     (folded.inkCells >= 2 &&
-                    (dense.count >= 2 * folded.inkCells && dense.pitch * 2 <= folded.pitch + 1)));
+                    (dense.count >= 2 * folded.inkCells && twoForOne(dense.pitch, folded.pitch))));
         };
         // A margin before or after whole cells is looked for only where
         // blank lines fold into no cells, or into doubtful ones, both ways:

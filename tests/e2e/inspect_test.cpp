@@ -223,6 +223,11 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
          0, 3, {"Rows: 6 of 19 pixel rows at a pitch of 22, the first from 32", "    a title above the grid: "}},
         {"a title 8 lines above, labels before", "Armenian-Fixed13", titled(layout(16, 4, 4, 4, 4, 2, 2)), 32, 95, 0,
          3, {"Columns: 16 of 7 pixel columns at a pitch of 10, the first from 4", "    a title above the grid: "}},
+        // Glyph rows 34 lines apart, blank lines between them, and 4 blank
+        // lines below: 104 lines, which 8 whole cells of 13 fill. Three
+        // cells of 33 or 34 are no two cells taken for one.
+        {"three rows of 32, 16 x 32, 104 lines", "Lat15-Terminus32x16", layout(32, 0, 0, 0, 4, 1, 2), 32, 95, 0, 0,
+         {"Rows: 3 of 30 pixel rows at a pitch of 34, the first from 1"}},
         {"ten digits", "Lat15-Terminus16", layout(10, 5, 5, 5, 5, 2, 2), 48, 10},
         {"two rows of 48", "CyrAsia-Fixed18", layout(48, 1, 2, 3, 3, 1, 1), 32, 95, 0, 0,
          {"Rows: 2 of 16 pixel rows at a pitch of 19"}},
