@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grid/given_grid.h"
 #include "sheet/font_sheet.h"
 
 namespace {
@@ -746,18 +747,43 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     }
     const Search search{*searched, widthOf(*searched), searched->height};
 
+    // A direction given in full is not searched; given both ways, the grid
+    // is the given one.
+    const bool rowsFixed = rowGiven.complete(), columnsFixed = columnGiven.complete();
+    const AxisGrid fixedRows = rowsFixed ? givenGrid(rowGiven, rowInk(*searched), rowBridges(*searched)) : AxisGrid{};
+    AxisGrid fixedColumns;
+    if (columnsFixed) {
+        std::vector<uint64_t> ink = columnInk(*searched), bridges = columnBridges(*searched);
+        if (width > 0 && width < static_cast<int64_t>(ink.size())) {
+            ink.resize(static_cast<size_t>(width));
+            bridges.resize(static_cast<size_t>(width));
+        }
+        fixedColumns = givenGrid(columnGiven, ink, bridges);
+    }
+    if (rowsFixed && columnsFixed) {
+        result.rows = fixedRows;
+        result.columns = fixedColumns;
+        return result;
+    }
+    const auto foldRows = [&](const AxisGrid* columns) {
+        return rowsFixed ? fixedRows : fold(search.rowTotals(columns), rowGiven, false);
+    };
+    const auto foldColumns = [&](const AxisGrid* rows) {
+        return columnsFixed ? fixedColumns : fold(search.columnTotals(rows), columnGiven, true);
+    };
+
     // Lines blank across the sheet, each direction measured again inside
     // the windows of the other (a title or a mark can hide them).
-    AxisGrid rows = fold(search.rowTotals(nullptr), rowGiven, false);
+    AxisGrid rows = foldRows(nullptr);
     AxisGrid columns;
     if (rows.found) {
-        columns = fold(search.columnTotals(&rows), columnGiven, true);
-        if (columns.found) rows = fold(search.rowTotals(&columns), rowGiven, false);
+        columns = foldColumns(&rows);
+        if (columns.found) rows = foldRows(&columns);
     } else {
-        columns = fold(search.columnTotals(nullptr), columnGiven, true);
+        columns = foldColumns(nullptr);
         if (columns.found) {
-            rows = fold(search.rowTotals(&columns), rowGiven, false);
-            if (rows.found) columns = fold(search.columnTotals(&rows), columnGiven, true);
+            rows = foldRows(&columns);
+            if (rows.found) columns = foldColumns(&rows);
         }
     }
 
@@ -912,7 +938,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     if (rows.found && columns.found) {
         double agreement = 0, otherAgreement = 0;
         AxisGrid other;
-        if (!rows.wholeCells) {
+        if (!rows.wholeCells && !rowsFixed) {
             const BandProfile byCell =
                 rowsByCell(*searched, cellsOf(columns));
             rows = settlePitch(rows, search.rowTotals(&columns), rowGiven, byCell, other, agreement,
@@ -924,7 +950,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
                     result.tie = {true, true, other, agreement, otherAgreement};
             }
         }
-        if (!columns.wholeCells && !result.tie.found) {
+        if (!columns.wholeCells && !columnsFixed && !result.tie.found) {
             const BandProfile byCell =
                 columnsByCell(*searched, cellsOf(rows));
             columns = settlePitch(columns, search.columnTotals(&rows), columnGiven, byCell, other,

@@ -44,3 +44,9 @@ void clearOutside(FontSheet& sheet, int64_t top, int64_t bottom, int64_t left, i
 // Ink pixels per row (from the top) and per column.
 std::vector<uint64_t> rowInk(const FontSheet& sheet);
 std::vector<uint64_t> columnInk(const FontSheet& sheet);
+
+// Ink pixels whose neighbour on the line before is ink too, per row (from
+// the top) and per column: element i counts the pairs across the edge
+// between lines i - 1 and i, which a cell edge there would cut apart.
+std::vector<uint64_t> rowBridges(const FontSheet& sheet);
+std::vector<uint64_t> columnBridges(const FontSheet& sheet);

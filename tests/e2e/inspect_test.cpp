@@ -317,6 +317,64 @@ TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
     }
 }
 
+// Glyph size, pitch and count given both ways are the grid: the sheets the
+// finder refuses above, and glyphs that touch inside a margin, convert
+// whole with them, the first cell placed where the glyphs lie whole.
+TEST(Inspect, GivenValuesInFullAreTheGrid) {
+    struct Case {
+        const char* font;
+        int columns, left, top, right, bottom;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {"Lat15-Terminus16", 16, 1, 1, 2, 1, {"-cW", "8", "-cH", "16", "-rX", "8", "-rY", "16", "-nR", "16", "-nC", "16"}},
+        {"Lat15-TerminusBold18x10", 32, 5, 5, 1, 4,
+         {"-cW", "10", "-cH", "18", "-rX", "10", "-rY", "18", "-nR", "8", "-nC", "32"}},
+    };
+    for (const Case& c : cases) {
+        psf::Font font;
+        const std::string path = std::string(kFonts) + c.font + ".psf.gz";
+        if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
+        psf::Layout l;
+        l.columns = c.columns;
+        l.left = c.left, l.top = c.top, l.right = c.right, l.bottom = c.bottom;
+        l.gapX = l.gapY = 0;
+        l.pad32 = false;
+        TempDir dir;
+        writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
+        std::vector<std::string> args = {"sheet.bmp"};
+        args.insert(args.end(), c.values.begin(), c.values.end());
+        RunResult r = inspect(args, dir.path());
+        ASSERT_EQ(r.status, 0) << c.font << "\n" << r.out;
+        EXPECT_NE(r.out.find("Every ink pixel will be written.\n"), std::string::npos) << r.out;
+        EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
+        EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "") << c.font;
+    }
+
+    // Nine boxes of 3 x 3 that touch, one blank line left of them and one
+    // above: cells from line 0 would leave the last line of ink out.
+    std::vector<std::string> boxes(12);
+    for (size_t k = 0; k < 9; ++k) place(boxes, 1 + (k % 3) * 3, 1 + (k / 3) * 3, "xxx/x.x/xxx");
+    TempDir dir;
+    writeBytes(dir.file("boxes.bmp"), bmp::fromArt(boxes, 32));
+    EXPECT_EQ(inspect({"boxes.bmp"}, dir.path()).status, 1);
+    const std::vector<std::string> six = {"boxes.bmp", "-cW", "3", "-cH", "3", "-rX", "3", "-rY", "3", "-nR", "3", "-nC", "3"};
+    std::vector<std::string> withOffsets = six;
+    withOffsets.insert(withOffsets.end(), {"-oX", "0", "-oY", "0"});
+    std::string nine;
+    for (int k = 0; k < 9; ++k) nine += "0xe0,  // xxx\n0xa0,  // x.x\n0xe0,  // xxx\n\n";
+    for (const std::vector<std::string>& args : {six, withOffsets}) {
+        RunResult r = inspect(args, dir.path());
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find("  glyph width 3 (given), pitch 3 (given), count 3 (given), start 1 ("), std::string::npos)
+            << r.out;
+        EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
+        const std::string header = fileExists(dir.file("boxes_sheet.h")) ? "boxes_sheet.h" : "boxes.h";
+        EXPECT_NE(readFile(dir.file(header)).find("_3x3[] = {\n" + nine + "};\n"), std::string::npos)
+            << readFile(dir.file(header));
+    }
+}
+
 // Two glyph rows of bars that sit alike in half their cells at pitches 5,
 // 6 and 7: both best grids are reported with the value that decides, and
 // once it is given the report names it.
