@@ -167,7 +167,9 @@ int inspect(int argc, const char* const* argv) {
     text += "\nGlyphs written: " + std::to_string(windows.glyphs) + " from " +
             std::to_string(glyphRows) + " glyph rows of " +
             std::to_string(windows.columns) + "\n";
-    const std::string warnings = warningsReport(analysis, grid, windows);
+    std::string warnings = warningsReport(analysis, grid, windows);
+    if (inspection.check.crossingCells > 0)
+        warnings += "- glyph ink crosses cell edges in " + plural(inspection.check.crossingCells, "cell", "cells") + "\n";
     if (windows.lostPixels == 0) text += "Every ink pixel will be written.\n";
     if (!warnings.empty()) text += "Warnings:\n" + warnings;
     std::fputs(text.c_str(), stdout);
@@ -188,7 +190,7 @@ int inspect(int argc, const char* const* argv) {
         std::printf("%sThe picture could not be written to %s.\n", preparation.needed ? "" : "\n",
                     picture.c_str());
     std::printf("%s\n", convertCommand(args, grid, target).c_str());
-    return windows.lostPixels > 0 ? kInkLeftOut : kClean;
+    return windows.lostPixels > 0 || inspection.check.crossingCells > 0 ? kInkLeftOut : kClean;
 }
 
 }  // namespace

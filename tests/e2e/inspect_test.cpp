@@ -514,6 +514,10 @@ TEST(Inspect, ExitStatuses) {
     const std::vector<Case> cases = {
         {{"font.bmp"}, 0, "Every ink pixel will be written.\n"},
         {{"font.bmp", "-cW", "2"}, 3, "- the glyph width 2 is smaller than the 3 lines of ink"},
+        // Windows x 1-2 of each cell of 3: every glyph whose piece reaches
+        // its third column, all but H and J (blank) and L (whose right
+        // stroke is a piece no window reaches).
+        {{"font.bmp", "-cW", "2"}, 3, "- glyph ink crosses cell edges in 9 cells\n"},
         // The window one pixel left of the glyphs: their last column is cut.
         {{"font.bmp", "-oX", "1"}, 3, "count 4 (found), start 0 (from the given offset)\n"},
         {{"touching.bmp"}, 1, "No grid found: "},
