@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "grids.h"
 
-AxisGrid axis(int64_t start, int64_t size, int64_t pitch, int64_t count) {
-    AxisGrid grid;
-    grid.found = true;
-    grid.start = start, grid.size = size, grid.pitch = pitch, grid.count = count;
-    return grid;
-}
+namespace {
 
 InkComponent piece(int64_t left, int64_t top, int64_t right, int64_t bottom, uint64_t pixels) {
     return {left, top, right, bottom, pixels};
@@ -18,7 +13,7 @@ InkComponent piece(int64_t left, int64_t top, int64_t right, int64_t bottom, uin
 // Cells of 4 lines at a pitch of 5 both ways, two each way: windows 0-3
 // and 5-8, paper on line 4.
 TEST(GridCheck, WeighsThePiecesAWindowCuts) {
-    const AxisGrid spaced = axis(0, 4, 5, 2);
+    const AxisGrid spaced = foundGrid(0, 4, 5, 2);
     const std::vector<InkComponent> pieces = {
         piece(0, 0, 3, 3, 10),   // a glyph in cell (0, 0)
         piece(3, 5, 4, 6, 2),    // a stray mark across an edge: left out
@@ -40,7 +35,7 @@ TEST(GridCheck, WeighsThePiecesAWindowCuts) {
 // in each (box drawing), so no cell loses ink to paper; but when most of
 // the ink lies across the edges, the cells slice the glyphs.
 TEST(GridCheck, PiecesAcrossTheEdgesOfWholeCells) {
-    const AxisGrid whole = axis(0, 4, 4, 2);
+    const AxisGrid whole = foundGrid(0, 4, 4, 2);
     const std::vector<InkComponent> fewAcross = {piece(0, 0, 3, 3, 9), piece(0, 4, 3, 7, 9), piece(2, 2, 5, 2, 4)};
     GridCheck check = checkGrid(fewAcross, whole, whole);
     EXPECT_EQ(check.columnCutPieces, 1);

@@ -739,12 +739,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         result.ruleRows = keepRows ? shortRows : RuleLines{};
     }
     FontSheet cleaned;
-    const FontSheet* searched = &sheet;
-    if (result.ruleRows.found || result.ruleColumns.found) {
-        cleaned = sheet;
-        clearRules(cleaned, result.ruleRows, result.ruleColumns);
-        searched = &cleaned;
-    }
+    const FontSheet* searched = &withoutRules(sheet, result.ruleRows, result.ruleColumns, cleaned);
     const Search search{*searched, widthOf(*searched), searched->height};
 
     // A direction given in full is not searched; given both ways, the grid

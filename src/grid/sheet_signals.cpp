@@ -180,6 +180,14 @@ void clearOutside(FontSheet& sheet, int64_t top, int64_t bottom, int64_t left, i
     }
 }
 
+const FontSheet& withoutRules(const FontSheet& sheet, const RuleLines& rows, const RuleLines& columns,
+                              FontSheet& scratch) {
+    if (!rows.found && !columns.found) return sheet;
+    scratch = sheet;
+    clearRules(scratch, rows, columns);
+    return scratch;
+}
+
 std::vector<uint64_t> rowInk(const FontSheet& sheet) {
     std::vector<uint64_t> ink(static_cast<size_t>(sheet.height), 0);
     for (int64_t y = 0; y < sheet.height; ++y) {

@@ -38,6 +38,11 @@ FontSheet shrunk(const FontSheet& sheet, const DrawnScale& scale);
 // Clears the pixels of rule rows and rule columns.
 void clearRules(FontSheet& sheet, const RuleLines& rows, const RuleLines& columns);
 
+// The sheet without its rule lines: `sheet` itself when it has none, else
+// `scratch`, made a copy with them cleared.
+const FontSheet& withoutRules(const FontSheet& sheet, const RuleLines& rows, const RuleLines& columns,
+                              FontSheet& scratch);
+
 // Clears every pixel outside rows [top, bottom] and columns [left, right].
 void clearOutside(FontSheet& sheet, int64_t top, int64_t bottom, int64_t left, int64_t right);
 

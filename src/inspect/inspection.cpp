@@ -100,13 +100,8 @@ void prepare(FontSheet& sheet, const InspectArgs& args, const SheetSource& sourc
 void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection& result) {
     SheetAnalysis& a = result.analysis;
     FontSheet cleaned;
-    const FontSheet* checked = &sheet;
-    if (a.ruleRows.found || a.ruleColumns.found) {
-        cleaned = sheet;
-        clearRules(cleaned, a.ruleRows, a.ruleColumns);
-        checked = &cleaned;
-    }
-    result.check = checkGrid(inkComponents(*checked), a.rows.settled, a.columns.settled);
+    result.check = checkGrid(inkComponents(withoutRules(sheet, a.ruleRows, a.ruleColumns, cleaned)), a.rows.settled,
+                             a.columns.settled);
     const GridCheck& check = result.check;
     const auto percent = [&](uint64_t cut) {
         return std::to_string(static_cast<int64_t>(

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "grids.h"
 #include "inspect/report.h"
 #include "sheet_art.h"
 #include "small_sheets.h"
@@ -225,13 +226,6 @@ TEST(Inspection, FinderReadsPastWhatMisleadsIt) {
 
 namespace {
 
-AxisGrid axisOf(int64_t start, int64_t size, int64_t pitch, int64_t count) {
-    AxisGrid grid;
-    grid.found = true;
-    grid.start = start, grid.size = size, grid.pitch = pitch, grid.count = count;
-    return grid;
-}
-
 // Two glyph rows of four boxes 3 wide and 6 tall (one piece of 14 pixels
 // each), at x = 0, 4, 8, 12 and y = 0, 7, checked against grids set by
 // hand, however a finder came to them.
@@ -248,9 +242,9 @@ Inspection checked(const std::vector<const char*>& argv, const AxisGrid& rows, c
 }
 
 TEST(Inspection, FoundGridThatSlicesTheGlyphsIsRefused) {
-    const AxisGrid columns = axisOf(0, 3, 4, 4);
+    const AxisGrid columns = foundGrid(0, 3, 4, 4);
     // Rows of 3 lines cut every box in two.
-    Inspection i = checked({"font.bmp"}, axisOf(0, 3, 3, 5), columns);
+    Inspection i = checked({"font.bmp"}, foundGrid(0, 3, 3, 5), columns);
     EXPECT_FALSE(i.analysis.ok);
     EXPECT_EQ(i.analysis.failure, "rows: the windows would cut 8 pieces of glyph ink apart (100 % of the ink)");
     EXPECT_EQ(i.analysis.advice, "give the glyph height (-cH) or the vertical pitch (-rY)");
@@ -260,12 +254,12 @@ TEST(Inspection, FoundGridThatSlicesTheGlyphsIsRefused) {
     EXPECT_EQ(i.check.crossingCells, 0);
 
     // The height given: the grid is the user's, and stays.
-    i = checked({"font.bmp", "-cH", "3"}, axisOf(0, 3, 3, 5), columns);
+    i = checked({"font.bmp", "-cH", "3"}, foundGrid(0, 3, 3, 5), columns);
     EXPECT_TRUE(i.analysis.ok);
     EXPECT_EQ(i.check.rowCutPieces, 8);
 
     // The right rows: nothing cut.
-    i = checked({"font.bmp"}, axisOf(0, 6, 7, 2), columns);
+    i = checked({"font.bmp"}, foundGrid(0, 6, 7, 2), columns);
     EXPECT_TRUE(i.analysis.ok);
     EXPECT_EQ(i.check.rowCutPieces + i.check.columnCutPieces, 0);
     EXPECT_EQ(i.check.checkedPixels, 8u * 14u);
@@ -274,7 +268,7 @@ TEST(Inspection, FoundGridThatSlicesTheGlyphsIsRefused) {
 // Windows of 2 columns at a pitch of 4, given: each box runs a column past
 // its window into the paper between, in all eight cells.
 TEST(Inspection, GlyphInkPastItsWindowIsCounted) {
-    const Inspection i = checked({"font.bmp", "-cW", "2"}, axisOf(0, 6, 7, 2), axisOf(0, 2, 4, 4));
+    const Inspection i = checked({"font.bmp", "-cW", "2"}, foundGrid(0, 6, 7, 2), foundGrid(0, 2, 4, 4));
     EXPECT_TRUE(i.analysis.ok);
     EXPECT_EQ(i.check.columnCutPieces, 8);
     EXPECT_EQ(i.check.crossingCells, 8);

@@ -271,21 +271,26 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
 //  - A border around 32 columns of glyphs 10 wide, whose blank columns by
 //    chance fold into windows a column narrower: still refused, not cut
 //    with the fold's windows.
+// Given the glyph size, pitch and count both ways, the tilesets convert as
+// they stand.
 TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
     struct Case {
         const char* font;
         int columns, left, top, right, bottom, gapX;
         bool chart;
         const char* failure;
+        std::vector<std::string> six = {};  // the values that convert it as it stands
     };
     const Case cases[] = {
         {"Lat15-Terminus16", 16, 1, 1, 2, 1, 0, false,
          "No grid found: columns: whole cells fill the sheet inside a margin, and the cells may begin at x 0 or a "
-         "line beside it: the margin hides on which side of each cell its blank line lies; rows: "},
+         "line beside it: the margin hides on which side of each cell its blank line lies; rows: ",
+         {"-cW", "8", "-cH", "16", "-rX", "8", "-rY", "16", "-nR", "16", "-nC", "16"}},
         {"Lat2-Fixed13", 16, 3, 1, 5, 0, 2, true,
          "No grid found: rows: whole cells fill the sheet inside a margin, and the cells may begin at y "},
         {"Lat15-TerminusBold18x10", 32, 5, 5, 1, 4, 0, false,
-         "No grid found: columns: whole cells fill the sheet inside a margin, and the cells may begin at x "},
+         "No grid found: columns: whole cells fill the sheet inside a margin, and the cells may begin at x ",
+         {"-cW", "10", "-cH", "18", "-rX", "10", "-rY", "18", "-nR", "8", "-nC", "32"}},
     };
     for (const Case& c : cases) {
         psf::Font font;
@@ -308,6 +313,16 @@ TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
             << c.font << "\n" << r.out;
         if (c.chart) continue;
 
+        // Glyph size, pitch and count given both ways are the grid: the
+        // cells are placed where the glyphs lie whole, and convert.
+        std::vector<std::string> args = {"sheet.bmp"};
+        args.insert(args.end(), c.six.begin(), c.six.end());
+        r = inspect(args, dir.path());
+        ASSERT_EQ(r.status, 0) << c.font << "\n" << r.out;
+        EXPECT_NE(r.out.find("Every ink pixel will be written.\n"), std::string::npos) << r.out;
+        EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
+        EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "") << c.font;
+
         l.left = l.top = l.right = l.bottom = 0;
         writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
         r = inspect({"sheet.bmp"}, dir.path());
@@ -317,40 +332,10 @@ TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
     }
 }
 
-// Glyph size, pitch and count given both ways are the grid: the sheets the
-// finder refuses above, and glyphs that touch inside a margin, convert
-// whole with them, the first cell placed where the glyphs lie whole.
+// Glyph size, pitch and count given both ways are the grid: glyphs that
+// touch inside a margin convert whole with them, the first cell placed
+// where the glyphs lie whole (see also the refusals above).
 TEST(Inspect, GivenValuesInFullAreTheGrid) {
-    struct Case {
-        const char* font;
-        int columns, left, top, right, bottom;
-        std::vector<std::string> values;
-    };
-    const Case cases[] = {
-        {"Lat15-Terminus16", 16, 1, 1, 2, 1, {"-cW", "8", "-cH", "16", "-rX", "8", "-rY", "16", "-nR", "16", "-nC", "16"}},
-        {"Lat15-TerminusBold18x10", 32, 5, 5, 1, 4,
-         {"-cW", "10", "-cH", "18", "-rX", "10", "-rY", "18", "-nR", "8", "-nC", "32"}},
-    };
-    for (const Case& c : cases) {
-        psf::Font font;
-        const std::string path = std::string(kFonts) + c.font + ".psf.gz";
-        if (!psf::read(path, font).empty()) GTEST_SKIP() << "console fonts missing: " << path;
-        psf::Layout l;
-        l.columns = c.columns;
-        l.left = c.left, l.top = c.top, l.right = c.right, l.bottom = c.bottom;
-        l.gapX = l.gapY = 0;
-        l.pad32 = false;
-        TempDir dir;
-        writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
-        std::vector<std::string> args = {"sheet.bmp"};
-        args.insert(args.end(), c.values.begin(), c.values.end());
-        RunResult r = inspect(args, dir.path());
-        ASSERT_EQ(r.status, 0) << c.font << "\n" << r.out;
-        EXPECT_NE(r.out.find("Every ink pixel will be written.\n"), std::string::npos) << r.out;
-        EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
-        EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "") << c.font;
-    }
-
     // Nine boxes of 3 x 3 that touch, one blank line left of them and one
     // above: cells from line 0 would leave the last line of ink out.
     std::vector<std::string> boxes(12);
