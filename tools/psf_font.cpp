@@ -65,11 +65,13 @@ struct Canvas {
     }
 };
 
-// Glyph indices that draw a text in most console fonts (ASCII order).
-void text(Canvas& canvas, const Font& font, const std::string& words, int x, int y) {
+// Glyph indices that draw a text in most console fonts (ASCII order), in a
+// font whose glyph 0 has the code `firstCode`.
+void text(Canvas& canvas, const Font& font, size_t firstCode, const std::string& words, int x, int y) {
     for (size_t i = 0; i < words.size(); ++i) {
-        const size_t g = static_cast<unsigned char>(words[i]);
-        if (g < font.glyphs.size()) canvas.glyph(font, g, x + static_cast<int>(i) * font.width, y);
+        const size_t code = static_cast<unsigned char>(words[i]);
+        if (code >= firstCode && code - firstCode < font.glyphs.size())
+            canvas.glyph(font, code - firstCode, x + static_cast<int>(i) * font.width, y);
     }
 }
 
@@ -91,7 +93,8 @@ std::vector<uint8_t> sheet(const Font& font, const Layout& layout) {
     const int gridHeight = frame ? rows * pitchY + 1 : rows * pitchY - layout.gapY - line;
     const int labelDigits = font.glyphs.size() > 256 ? 3 : 2;
     const int labelWidth = layout.rowLabels ? (labelDigits + 1) * font.width : 0;
-    const int titleHeight = layout.title ? font.height + font.height / 2 + 1 : 0;
+    const int titleGap = layout.titleGap >= 0 ? layout.titleGap : font.height / 2 + 1;
+    const int titleHeight = layout.title ? font.height + titleGap : 0;
     const int columnLabelHeight = layout.columnLabels ? font.height + font.height / 2 + 1 : 0;
     const int gridLeft = layout.left + labelWidth;
     const int gridTop = layout.top + titleHeight + columnLabelHeight;
@@ -118,14 +121,14 @@ std::vector<uint8_t> sheet(const Font& font, const Layout& layout) {
         for (int r = 1 - frame; r < rows + frame; ++r)
             row(r == 0 ? gridTop : firstY + r * pitchY - layout.gapY / 2 - 1);
     }
-    if (layout.title) text(canvas, font, "Console font", gridLeft, layout.top);
+    if (layout.title) text(canvas, font, layout.firstCode, layout.titleText, gridLeft, layout.top);
     if (layout.columnLabels)
         for (int c = 0; c < layout.columns; ++c)
-            text(canvas, font, hex(static_cast<size_t>(c) % 16, 1), firstX + c * pitchX,
+            text(canvas, font, layout.firstCode, hex(static_cast<size_t>(c) % 16, 1), firstX + c * pitchX,
                  layout.top + titleHeight);
     if (layout.rowLabels)
         for (int r = 0; r < rows; ++r)
-            text(canvas, font, hex(static_cast<size_t>(r * layout.columns), labelDigits),
+            text(canvas, font, layout.firstCode, hex(static_cast<size_t>(r * layout.columns), labelDigits),
                  layout.left, firstY + r * pitchY);
 
     const int sx = layout.scanLines ? 2 : std::max(layout.scale, 1);

@@ -34,6 +34,9 @@ struct Layout {
     // 0 none, 1 between the cells, 2 also a frame around them.
     int lines = 0;
     bool title = false;         // a line of glyphs above the grid, a cell and a half away
+    std::string titleText = "Console font";
+    int titleGap = -1;          // blank lines below the title (-1: half a glyph and one)
+    size_t firstCode = 0;       // the character code of glyph 0, for the title's and labels' text
     bool rowLabels = false;     // hex code of each glyph row's first glyph, left of it
     bool columnLabels = false;  // hex digit of each column above it
     int scale = 1;              // every pixel drawn as scale x scale

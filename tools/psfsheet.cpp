@@ -8,6 +8,8 @@
 //   --scan-lines           every pixel 2 wide, every other row blank
 //   --lines between|frame  grid lines of one ink pixel between the cells (and around them)
 //   --title --row-labels --column-labels
+//   --title-text WORDS     the title's words, in the glyphs' own font (and --title)
+//   --title-gap N          N blank lines between the title and what lies below it
 //   --no-pad               the width as drawn, not padded to a multiple of 32
 //   --mark X Y             a stray ink pixel
 #include <algorithm>
@@ -51,6 +53,12 @@ bool readOptions(int argc, char** argv, int at, Glyphs& glyphs, psf::Layout& lay
             layout.lines = std::strcmp(argv[++i], "frame") == 0 ? 2 : 1;
         } else if (key == "--title") {
             layout.title = true;
+        } else if (key == "--title-text" && i + 1 < argc) {
+            layout.title = true;
+            layout.titleText = argv[++i];
+        } else if (key == "--title-gap") {
+            layout.titleGap = std::max(value(1), 0);
+            ++i;
         } else if (key == "--row-labels") {
             layout.rowLabels = true;
         } else if (key == "--column-labels") {
@@ -115,5 +123,6 @@ int main(int argc, char** argv) {
         if (argc > 10 && argv[10][0] != '-') layout.inverted = std::atoi(argv[at++]) != 0;
     }
     if (!readOptions(argc, argv, at, glyphs, layout)) return 2;
+    layout.firstCode = glyphs.first;
     return bmp::writeFile(argv[2], psf::sheet(chosen(font, glyphs), layout)) ? 0 : 2;
 }

@@ -25,6 +25,10 @@ struct AxisGiven {
     int64_t size = 0;
     int64_t pitch = 0;
     int64_t count = 0;
+    // Where the first cell begins, from a given offset.
+    bool startGiven = false;
+    int64_t start = 0;
+    bool complete() const { return size > 0 && pitch > 0 && count > 0; }
 };
 
 // `count` windows of `size` lines, the k-th starting at start + k * pitch.

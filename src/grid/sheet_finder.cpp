@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grid/given_grid.h"
 #include "sheet/font_sheet.h"
 
 namespace {
@@ -121,6 +122,17 @@ AxisGrid regainRows(AxisGrid grid, const std::vector<InkRun>& runs) {
     }
 }
 
+// The cells of `grid` that runs[0..last] lie in.
+int64_t cellsHolding(const std::vector<InkRun>& runs, size_t last, const AxisGrid& grid) {
+    int64_t cells = 0, previous = -1;
+    for (size_t k = 0; k <= last; ++k) {
+        const int64_t cell = firstWindowOf(runs[k].first, grid.start, grid.size, grid.pitch, grid.count);
+        if (cell >= 0 && cell != previous) ++cells;
+        if (cell >= 0) previous = cell;
+    }
+    return cells;
+}
+
 // `columns`: a whole column of blank glyphs is rare, a row of them is not
 // (code points left empty), so a group of rows set apart by one is only
 // labels when they widened the windows.
@@ -147,8 +159,13 @@ AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given, bool col
         // A group that ends inside a window is part of a glyph (the first
         // stroke of a '"'), not labels.
         if (inGridWindow(runs[*g].last, apart)) continue;
+        // A title a few lines further off than a whole number of pitches
+        // folds in only at a coarser pitch, as a glyph row of its own:
+        // without it, the rows that hold every glyph the coarser grid held
+        // fold at their own, finer pitch.
         if (!grid.found || (apart.pitch == grid.pitch && (columns || apart.size < grid.size)) ||
-            (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells))
+            (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells) ||
+            (!columns && apart.pitch < grid.pitch && apart.inkCells >= grid.inkCells - cellsHolding(runs, *g, grid)))
             return columns ? apart : regainRows(apart, runs);
         break;
     }
@@ -267,6 +284,12 @@ bool setApart(const AxisGrid& folded, const AxisGrid& dense, const std::vector<u
     const bool apartBefore = before < 0 || (firstIn - before - 1 > usual && before - firstInk < 2 * folded.pitch);
     const bool apartAfter = after >= lines || (after - lastIn - 1 > usual && lastInk - after < 2 * folded.pitch);
     return apartBefore && apartAfter;
+}
+
+// A fold's pitch of two or more whole cells, or a line short of it.
+bool twoForOne(int64_t cellPitch, int64_t foldPitch) {
+    const int64_t k = std::max<int64_t>((foldPitch + cellPitch / 2) / cellPitch, 2);
+    return foldPitch >= k * cellPitch - 1 && foldPitch <= k * cellPitch;
 }
 
 // Pitches of cells that fill the lines from the first one, as a dense
@@ -716,26 +739,46 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         result.ruleRows = keepRows ? shortRows : RuleLines{};
     }
     FontSheet cleaned;
-    const FontSheet* searched = &sheet;
-    if (result.ruleRows.found || result.ruleColumns.found) {
-        cleaned = sheet;
-        clearRules(cleaned, result.ruleRows, result.ruleColumns);
-        searched = &cleaned;
-    }
+    const FontSheet* searched = &withoutRules(sheet, result.ruleRows, result.ruleColumns, cleaned);
     const Search search{*searched, widthOf(*searched), searched->height};
+
+    // A direction given in full is not searched; given both ways, the grid
+    // is the given one.
+    const bool rowsFixed = rowGiven.complete(), columnsFixed = columnGiven.complete();
+    const AxisGrid fixedRows = rowsFixed ? givenGrid(rowGiven, rowInk(*searched), rowBridges(*searched)) : AxisGrid{};
+    AxisGrid fixedColumns;
+    if (columnsFixed) {
+        std::vector<uint64_t> ink = columnInk(*searched), bridges = columnBridges(*searched);
+        if (width > 0 && width < static_cast<int64_t>(ink.size())) {
+            ink.resize(static_cast<size_t>(width));
+            bridges.resize(static_cast<size_t>(width));
+        }
+        fixedColumns = givenGrid(columnGiven, ink, bridges);
+    }
+    if (rowsFixed && columnsFixed) {
+        result.rows = fixedRows;
+        result.columns = fixedColumns;
+        return result;
+    }
+    const auto foldRows = [&](const AxisGrid* columns) {
+        return rowsFixed ? fixedRows : fold(search.rowTotals(columns), rowGiven, false);
+    };
+    const auto foldColumns = [&](const AxisGrid* rows) {
+        return columnsFixed ? fixedColumns : fold(search.columnTotals(rows), columnGiven, true);
+    };
 
     // Lines blank across the sheet, each direction measured again inside
     // the windows of the other (a title or a mark can hide them).
-    AxisGrid rows = fold(search.rowTotals(nullptr), rowGiven, false);
+    AxisGrid rows = foldRows(nullptr);
     AxisGrid columns;
     if (rows.found) {
-        columns = fold(search.columnTotals(&rows), columnGiven, true);
-        if (columns.found) rows = fold(search.rowTotals(&columns), rowGiven, false);
+        columns = foldColumns(&rows);
+        if (columns.found) rows = foldRows(&columns);
     } else {
-        columns = fold(search.columnTotals(nullptr), columnGiven, true);
+        columns = foldColumns(nullptr);
         if (columns.found) {
-            rows = fold(search.rowTotals(&columns), rowGiven, false);
-            if (rows.found) columns = fold(search.columnTotals(&rows), columnGiven, true);
+            rows = foldRows(&columns);
+            if (rows.found) columns = foldColumns(&rows);
         }
     }
 
@@ -793,7 +836,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
                     // Blank lines by chance every other cell: the fold takes two
                     // cells for one, its pitch twice theirs or a line short.
                     (folded.inkCells >= 2 &&
-                    (dense.count >= 2 * folded.inkCells && dense.pitch * 2 <= folded.pitch + 1)));
+                    (dense.count >= 2 * folded.inkCells && twoForOne(dense.pitch, folded.pitch))));
         };
         // A margin before or after whole cells is looked for only where
         // blank lines fold into no cells, or into doubtful ones, both ways:
@@ -890,7 +933,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     if (rows.found && columns.found) {
         double agreement = 0, otherAgreement = 0;
         AxisGrid other;
-        if (!rows.wholeCells) {
+        if (!rows.wholeCells && !rowsFixed) {
             const BandProfile byCell =
                 rowsByCell(*searched, cellsOf(columns));
             rows = settlePitch(rows, search.rowTotals(&columns), rowGiven, byCell, other, agreement,
@@ -902,7 +945,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
                     result.tie = {true, true, other, agreement, otherAgreement};
             }
         }
-        if (!columns.wholeCells && !result.tie.found) {
+        if (!columns.wholeCells && !columnsFixed && !result.tie.found) {
             const BandProfile byCell =
                 columnsByCell(*searched, cellsOf(rows));
             columns = settlePitch(columns, search.columnTotals(&rows), columnGiven, byCell, other,

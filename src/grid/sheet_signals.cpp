@@ -180,6 +180,14 @@ void clearOutside(FontSheet& sheet, int64_t top, int64_t bottom, int64_t left, i
     }
 }
 
+const FontSheet& withoutRules(const FontSheet& sheet, const RuleLines& rows, const RuleLines& columns,
+                              FontSheet& scratch) {
+    if (!rows.found && !columns.found) return sheet;
+    scratch = sheet;
+    clearRules(scratch, rows, columns);
+    return scratch;
+}
+
 std::vector<uint64_t> rowInk(const FontSheet& sheet) {
     std::vector<uint64_t> ink(static_cast<size_t>(sheet.height), 0);
     for (int64_t y = 0; y < sheet.height; ++y) {
@@ -196,4 +204,34 @@ std::vector<uint64_t> columnInk(const FontSheet& sheet) {
     for (int64_t y = 0; y < sheet.height; ++y)
         forEachInkIn(rowFromTop(sheet, y), sheet.rowStride, [&](int64_t x) { ++ink[static_cast<size_t>(x)]; });
     return ink;
+}
+
+std::vector<uint64_t> rowBridges(const FontSheet& sheet) {
+    std::vector<uint64_t> bridges(static_cast<size_t>(sheet.height), 0);
+    for (int64_t y = 1; y < sheet.height; ++y) {
+        const uint8_t* above = rowFromTop(sheet, y - 1);
+        const uint8_t* row = rowFromTop(sheet, y);
+        uint64_t n = 0;
+        for (int32_t i = 0; i < sheet.rowStride; ++i)
+            n += static_cast<uint64_t>(__builtin_popcount(static_cast<unsigned>(above[i] & row[i])));
+        bridges[static_cast<size_t>(y)] = n;
+    }
+    return bridges;
+}
+
+std::vector<uint64_t> columnBridges(const FontSheet& sheet) {
+    std::vector<uint64_t> bridges(static_cast<size_t>(widthOf(sheet)), 0);
+    for (int64_t y = 0; y < sheet.height; ++y) {
+        const uint8_t* row = rowFromTop(sheet, y);
+        // The last pixel of the byte before, shifted in as the first.
+        unsigned carry = 0;
+        for (int32_t i = 0; i < sheet.rowStride; ++i) {
+            const unsigned pairs = row[i] & ((row[i] >> 1) | carry);
+            carry = (row[i] & 1u) << 7;
+            if (pairs == 0) continue;
+            for (int bit = 0; bit < 8; ++bit)
+                if (pairs & (0x80u >> bit)) ++bridges[static_cast<size_t>(int64_t{i} * 8 + bit)];
+        }
+    }
+    return bridges;
 }

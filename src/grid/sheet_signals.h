@@ -38,9 +38,20 @@ FontSheet shrunk(const FontSheet& sheet, const DrawnScale& scale);
 // Clears the pixels of rule rows and rule columns.
 void clearRules(FontSheet& sheet, const RuleLines& rows, const RuleLines& columns);
 
+// The sheet without its rule lines: `sheet` itself when it has none, else
+// `scratch`, made a copy with them cleared.
+const FontSheet& withoutRules(const FontSheet& sheet, const RuleLines& rows, const RuleLines& columns,
+                              FontSheet& scratch);
+
 // Clears every pixel outside rows [top, bottom] and columns [left, right].
 void clearOutside(FontSheet& sheet, int64_t top, int64_t bottom, int64_t left, int64_t right);
 
 // Ink pixels per row (from the top) and per column.
 std::vector<uint64_t> rowInk(const FontSheet& sheet);
 std::vector<uint64_t> columnInk(const FontSheet& sheet);
+
+// Ink pixels whose neighbour on the line before is ink too, per row (from
+// the top) and per column: element i counts the pairs across the edge
+// between lines i - 1 and i, which a cell edge there would cut apart.
+std::vector<uint64_t> rowBridges(const FontSheet& sheet);
+std::vector<uint64_t> columnBridges(const FontSheet& sheet);

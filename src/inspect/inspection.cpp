@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "driver/grid_plan.h"
+#include "grid/components.h"
+#include "grid/sheet_signals.h"
 #include "prepare/prepared_sheet.h"
 #include "prepare/sheet_name.h"
 #include "prepare/sheet_room.h"
@@ -95,6 +97,34 @@ void prepare(FontSheet& sheet, const InspectArgs& args, const SheetSource& sourc
 
 }  // namespace
 
+void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection& result) {
+    SheetAnalysis& a = result.analysis;
+    FontSheet cleaned;
+    result.check = checkGrid(inkComponents(withoutRules(sheet, a.ruleRows, a.ruleColumns, cleaned)), a.rows.settled,
+                             a.columns.settled);
+    const GridCheck& check = result.check;
+    const auto percent = [&](uint64_t cut) {
+        return std::to_string(static_cast<int64_t>(
+            100.0 * static_cast<double>(cut) / static_cast<double>(std::max<uint64_t>(check.checkedPixels, 1)) + 0.5));
+    };
+    const auto pieces = [](int64_t n) { return std::to_string(n) + (n == 1 ? " piece" : " pieces"); };
+    const bool rowsFound = !wasGiven(args, "-cH") && !wasGiven(args, "-rY");
+    const bool columnsFound = !wasGiven(args, "-cW") && !wasGiven(args, "-rX");
+    const bool rows = rowsFound && check.slices(true), columns = columnsFound && check.slices(false);
+    if (!rows && !columns) return;
+    a.ok = false;
+    if (columns)
+        a.failure = "columns: the windows would cut " + pieces(check.columnCutPieces) + " of glyph ink apart (" +
+                    percent(check.columnCutPixels) + " % of the ink)";
+    if (rows)
+        a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: the windows would cut " +
+                    pieces(check.rowCutPieces) + " of glyph ink apart (" + percent(check.rowCutPixels) +
+                    " % of the ink)";
+    a.advice = rows && columns ? "give the glyph width and height (-cW, -cH) or the pitches (-rX, -rY)"
+               : rows          ? "give the glyph height (-cH) or the vertical pitch (-rY)"
+                               : "give the glyph width (-cW) or the horizontal pitch (-rX)";
+}
+
 ConversionOptions commandOptions(const InspectArgs& args, const Inspection& inspection) {
     const CommandGrid& grid = inspection.grid;
     ConversionOptions options = args.options;
@@ -113,6 +143,8 @@ ConversionOptions commandOptions(const InspectArgs& args, const Inspection& insp
 Inspection inspectSheet(FontSheet& sheet, const InspectArgs& args, const SheetSource& source) {
     Inspection result;
     result.analysis = analyseSheet(sheet, args, source);
+    if (!result.analysis.ok) return result;
+    if (!result.analysis.tie.found) checkChosenGrid(sheet, args, result);
     if (!result.analysis.ok) return result;
     CommandGrid& grid = result.grid;
     grid = commandGrid(args, result.analysis);

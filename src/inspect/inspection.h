@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "grid/grid_check.h"
 #include "inspect/inspect_args.h"
 #include "inspect/sheet_grid.h"
 #include "inspect/sheet_source.h"
@@ -31,12 +32,19 @@ struct Inspection {
     std::string refusal;     // why the converter would refuse that grid, or ""
     WindowPlan windows;      // what it will cut out
     Preparation preparation;
+    GridCheck check;  // the chosen grid against the pieces of ink it cuts
 };
 
 // Normalises the sheet's polarity, finds the grid, settles the command's
 // values, prepares the sheet when it must (the sheet in memory then becomes
 // the prepared one) and plans its windows.
 Inspection inspectSheet(FontSheet& sheet, const InspectArgs& args, const SheetSource& source);
+
+// Checks the chosen grid of `result.analysis` against the pieces of ink
+// (grid lines left out) into `result.check`. A direction found, not given,
+// whose windows cut most of the glyph ink apart slices the glyphs: the
+// analysis then fails, with the value to give.
+void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection& result);
 
 // The options of the printed command, as the converter will hold them.
 ConversionOptions commandOptions(const InspectArgs& args, const Inspection& inspection);

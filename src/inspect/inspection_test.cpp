@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "grids.h"
 #include "inspect/report.h"
 #include "sheet_art.h"
 #include "small_sheets.h"
@@ -219,6 +220,58 @@ TEST(Inspection, FinderReadsPastWhatMisleadsIt) {
             << c.name;
         EXPECT_EQ(i.windows.lostPixels, c.lost) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Two glyph rows of four boxes 3 wide and 6 tall (one piece of 14 pixels
+// each), at x = 0, 4, 8, 12 and y = 0, 7, checked against grids set by
+// hand, however a finder came to them.
+Inspection checked(const std::vector<const char*>& argv, const AxisGrid& rows, const AxisGrid& columns) {
+    std::vector<std::string> art(13);
+    for (size_t k = 0; k < 8; ++k) place(art, (k % 4) * 4, (k / 4) * 7, "xxx/x.x/x.x/x.x/x.x/xxx");
+    const FontSheet sheet = sheetFromArt(art, 32);
+    Inspection result;
+    result.analysis.ok = true;
+    result.analysis.rows.settled = rows;
+    result.analysis.columns.settled = columns;
+    checkChosenGrid(sheet, parse(argv), result);
+    return result;
+}
+
+TEST(Inspection, FoundGridThatSlicesTheGlyphsIsRefused) {
+    const AxisGrid columns = foundGrid(0, 3, 4, 4);
+    // Rows of 3 lines cut every box in two.
+    Inspection i = checked({"font.bmp"}, foundGrid(0, 3, 3, 5), columns);
+    EXPECT_FALSE(i.analysis.ok);
+    EXPECT_EQ(i.analysis.failure, "rows: the windows would cut 8 pieces of glyph ink apart (100 % of the ink)");
+    EXPECT_EQ(i.analysis.advice, "give the glyph height (-cH) or the vertical pitch (-rY)");
+    EXPECT_EQ(i.check.rowCutPieces, 8);
+    EXPECT_EQ(i.check.columnCutPieces, 0);
+    // Whole cells that touch: the cut halves are written, no paper crossed.
+    EXPECT_EQ(i.check.crossingCells, 0);
+
+    // The height given: the grid is the user's, and stays.
+    i = checked({"font.bmp", "-cH", "3"}, foundGrid(0, 3, 3, 5), columns);
+    EXPECT_TRUE(i.analysis.ok);
+    EXPECT_EQ(i.check.rowCutPieces, 8);
+
+    // The right rows: nothing cut.
+    i = checked({"font.bmp"}, foundGrid(0, 6, 7, 2), columns);
+    EXPECT_TRUE(i.analysis.ok);
+    EXPECT_EQ(i.check.rowCutPieces + i.check.columnCutPieces, 0);
+    EXPECT_EQ(i.check.checkedPixels, 8u * 14u);
+}
+
+// Windows of 2 columns at a pitch of 4, given: each box runs a column past
+// its window into the paper between, in all eight cells.
+TEST(Inspection, GlyphInkPastItsWindowIsCounted) {
+    const Inspection i = checked({"font.bmp", "-cW", "2"}, foundGrid(0, 6, 7, 2), foundGrid(0, 2, 4, 4));
+    EXPECT_TRUE(i.analysis.ok);
+    EXPECT_EQ(i.check.columnCutPieces, 8);
+    EXPECT_EQ(i.check.crossingCells, 8);
 }
 
 }  // namespace

@@ -92,13 +92,17 @@ std::string preparationChanges(const Preparation& p, bool converterBmp) {
 // lines for scripts.
 std::string planText(const SheetAnalysis& analysis, const CommandGrid& grid,
                      const WindowPlan& windows, const Preparation& preparation,
-                     const std::vector<FaintCell>& faint, const ShadeSplit& shades) {
+                     const std::vector<FaintCell>& faint, const ShadeSplit& shades,
+                     int64_t crossingCells) {
     const size_t glyphRows = windows.glyphRows.size() - (preparation.paperRowCounted ? 1 : 0);
     std::string text = "\nGlyphs written: " + std::to_string(windows.glyphs) + " from " +
                        std::to_string(glyphRows) + " glyph rows of " +
                        std::to_string(windows.columns) + "\n";
-    const std::string warnings =
-        warningsReport(analysis, grid, windows) + faintCellsReport(faint, shades);
+    std::string warnings = warningsReport(analysis, grid, windows);
+    // Ink past a window's edge into paper is lost with the glyph it belongs to.
+    if (crossingCells > 0)
+        warnings += "- glyph ink crosses cell edges in " + plural(crossingCells, "cell", "cells") + "\n";
+    warnings += faintCellsReport(faint, shades);
     if (windows.lostPixels == 0 && faint.empty()) text += "Every ink pixel will be written.\n";
     if (!warnings.empty()) text += "Warnings:\n" + warnings;
     const std::string summary =
@@ -215,7 +219,8 @@ int inspect(int argc, const char* const* argv) {
     const std::vector<FaintCell> faint =
         findFaintCells(windows, source.shades, source.levels, source.width);
     std::string text = gridReport(args, analysis, grid, notes) +
-                       planText(analysis, grid, windows, preparation, faint, source.shades);
+                       planText(analysis, grid, windows, preparation, faint, source.shades,
+                                inspection.check.crossingCells);
     const FontFormCheck form = checkFontForm(sheet, args, inspection);
     if (form.asked && !form.refusal.empty()) {
         std::printf("%s\nruneplate would refuse this font: %s.\n", text.c_str(), form.refusal.c_str());
@@ -236,7 +241,7 @@ int inspect(int argc, const char* const* argv) {
     }
     showPicture(picture, sheet, windows, preparation, form.baseline);
     std::printf("%s\n", convertCommand(args, grid, target).c_str());
-    if (windows.glyphLostPixels > 0) return kGlyphsCut;
+    if (windows.glyphLostPixels > 0 || inspection.check.crossingCells > 0) return kGlyphsCut;
     return windows.lostPixels > 0 || !faint.empty() ? kInkLeftOut : kClean;
 }
 

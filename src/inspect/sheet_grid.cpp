@@ -131,8 +131,13 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const Shee
         a.failure = "the sheet holds no ink";
         return a;
     }
-    const AxisGiven rowGiven = givenValues(o.charHeight, o.rasterY, o.numRows);
-    const AxisGiven columnGiven = givenValues(o.charWidth, o.rasterX, o.numColumns);
+    AxisGiven rowGiven = givenValues(o.charHeight, o.rasterY, o.numRows);
+    AxisGiven columnGiven = givenValues(o.charWidth, o.rasterX, o.numColumns);
+    // The converter begins its windows an offset from the first ink: a
+    // left edge it never moves past the sheet's.
+    if (wasGiven(args, "-oY")) rowGiven.startGiven = true, rowGiven.start = a.rows.firstInk + o.offsetY;
+    if (wasGiven(args, "-oX"))
+        columnGiven.startGiven = true, columnGiven.start = std::max<int64_t>(a.columns.firstInk - o.offsetX, 0);
     a.rows.found = findAxisGrid(allRows, {});
     a.columns.found = findAxisGrid(allColumns, {});
 

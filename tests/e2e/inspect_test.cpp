@@ -95,6 +95,14 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         change(l);
         return l;
     };
+    // The word TITLE above the printable ASCII glyphs (glyph 0 is the space).
+    auto titled = [](psf::Layout l) {
+        l.title = true;
+        l.titleText = "TITLE";
+        l.titleGap = 8;
+        l.firstCode = 32;
+        return l;
+    };
     const std::vector<Case> cases = {
         {"dense 16 a row", "Lat15-Fixed16", layout(16, 0, 0, 0, 0, 0, 0), 0, SIZE_MAX, 0, 0,
          {"the cells fill it", "each window is the whole cell"}},
@@ -208,6 +216,18 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
           "- the glyphs begin 15 pixel columns from the sheet's edge, room for 2 blank glyphs before the first: "
           "if the font begins with one (a space), cut the sheet to the cells, the first blank one at its edge and "
           "the last glyph's at the other\n"}},
+        // The word TITLE in the glyphs' own font, 8 lines above them: the
+        // gap is no whole number of pitches, so taken for a glyph row it
+        // would force a wrong pitch; left out, the glyph rows fold at their own.
+        {"a title 8 lines above, refused before", "CyrAsia-Terminus20x10", titled(layout(16, 4, 4, 4, 4, 2, 2)), 32, 95,
+         0, 3, {"Rows: 6 of 19 pixel rows at a pitch of 22, the first from 32", "    a title above the grid: "}},
+        {"a title 8 lines above, labels before", "Armenian-Fixed13", titled(layout(16, 4, 4, 4, 4, 2, 2)), 32, 95, 0,
+         3, {"Columns: 16 of 7 pixel columns at a pitch of 10, the first from 4", "    a title above the grid: "}},
+        // Glyph rows 34 lines apart, blank lines between them, and 4 blank
+        // lines below: 104 lines, which 8 whole cells of 13 fill. Three
+        // cells of 33 or 34 are no two cells taken for one.
+        {"three rows of 32, 16 x 32, 104 lines", "Lat15-Terminus32x16", layout(32, 0, 0, 0, 4, 1, 2), 32, 95, 0, 0,
+         {"Rows: 3 of 30 pixel rows at a pitch of 34, the first from 1"}},
         {"ten digits", "Lat15-Terminus16", layout(10, 5, 5, 5, 5, 2, 2), 48, 10},
         {"two rows of 48", "CyrAsia-Fixed18", layout(48, 1, 2, 3, 3, 1, 1), 32, 95, 0, 0,
          {"Rows: 2 of 16 pixel rows at a pitch of 19"}},
@@ -251,21 +271,26 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
 //  - A border around 32 columns of glyphs 10 wide, whose blank columns by
 //    chance fold into windows a column narrower: still refused, not cut
 //    with the fold's windows.
+// Given the glyph size, pitch and count both ways, the tilesets convert as
+// they stand.
 TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
     struct Case {
         const char* font;
         int columns, left, top, right, bottom, gapX;
         bool chart;
         const char* failure;
+        std::vector<std::string> six = {};  // the values that convert it as it stands
     };
     const Case cases[] = {
         {"Lat15-Terminus16", 16, 1, 1, 2, 1, 0, false,
          "No grid found: columns: whole cells fill the sheet inside a margin, and the cells may begin at x 0 or a "
-         "line beside it: the margin hides on which side of each cell its blank line lies; rows: "},
+         "line beside it: the margin hides on which side of each cell its blank line lies; rows: ",
+         {"-cW", "8", "-cH", "16", "-rX", "8", "-rY", "16", "-nR", "16", "-nC", "16"}},
         {"Lat2-Fixed13", 16, 3, 1, 5, 0, 2, true,
          "No grid found: rows: whole cells fill the sheet inside a margin, and the cells may begin at y "},
         {"Lat15-TerminusBold18x10", 32, 5, 5, 1, 4, 0, false,
-         "No grid found: columns: whole cells fill the sheet inside a margin, and the cells may begin at x "},
+         "No grid found: columns: whole cells fill the sheet inside a margin, and the cells may begin at x ",
+         {"-cW", "10", "-cH", "18", "-rX", "10", "-rY", "18", "-nR", "8", "-nC", "32"}},
     };
     for (const Case& c : cases) {
         psf::Font font;
@@ -288,12 +313,50 @@ TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
             << c.font << "\n" << r.out;
         if (c.chart) continue;
 
+        // Glyph size, pitch and count given both ways are the grid: the
+        // cells are placed where the glyphs lie whole, and convert.
+        std::vector<std::string> args = {"sheet.bmp"};
+        args.insert(args.end(), c.six.begin(), c.six.end());
+        r = inspect(args, dir.path());
+        ASSERT_EQ(r.status, 0) << c.font << "\n" << r.out;
+        EXPECT_NE(r.out.find("Every ink pixel will be written.\n"), std::string::npos) << r.out;
+        EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
+        EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "") << c.font;
+
         l.left = l.top = l.right = l.bottom = 0;
         writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
         r = inspect({"sheet.bmp"}, dir.path());
         ASSERT_EQ(r.status, 0) << r.out;
         EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
         EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "");
+    }
+}
+
+// Glyph size, pitch and count given both ways are the grid: glyphs that
+// touch inside a margin convert whole with them, the first cell placed
+// where the glyphs lie whole (see also the refusals above).
+TEST(Inspect, GivenValuesInFullAreTheGrid) {
+    // Nine boxes of 3 x 3 that touch, one blank line left of them and one
+    // above: cells from line 0 would leave the last line of ink out.
+    std::vector<std::string> boxes(12);
+    for (size_t k = 0; k < 9; ++k) place(boxes, 1 + (k % 3) * 3, 1 + (k / 3) * 3, "xxx/x.x/xxx");
+    TempDir dir;
+    writeBytes(dir.file("boxes.bmp"), bmp::fromArt(boxes, 32));
+    EXPECT_EQ(inspect({"boxes.bmp"}, dir.path()).status, 1);
+    const std::vector<std::string> six = {"boxes.bmp", "-cW", "3", "-cH", "3", "-rX", "3", "-rY", "3", "-nR", "3", "-nC", "3"};
+    std::vector<std::string> withOffsets = six;
+    withOffsets.insert(withOffsets.end(), {"-oX", "0", "-oY", "0"});
+    std::string nine;
+    for (int k = 0; k < 9; ++k) nine += "0xe0,  // xxx\n0xa0,  // x.x\n0xe0,  // xxx\n\n";
+    for (const std::vector<std::string>& args : {six, withOffsets}) {
+        RunResult r = inspect(args, dir.path());
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find("  glyph width 3 (given), pitch 3 (given), count 3 (given), start 1 ("), std::string::npos)
+            << r.out;
+        EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
+        const std::string header = fileExists(dir.file("boxes_sheet.h")) ? "boxes_sheet.h" : "boxes.h";
+        EXPECT_NE(readFile(dir.file(header)).find("_3x3[] = {\n" + nine + "};\n"), std::string::npos)
+            << readFile(dir.file(header));
     }
 }
 
@@ -513,6 +576,10 @@ TEST(Inspect, ExitStatuses) {
         // column of A, B, C, D, E, F, G, I, K, L: 2+2+1+3+1+1+2+1+3+3.
         {{"font.bmp", "-cW", "2"}, 4, "- the glyph width 2 is smaller than the 3 lines of ink"},
         {{"font.bmp", "-cW", "2"}, 4, "\nLost ink: 0 pixels set apart, 19 pixels of glyphs, 0 faint cells\n"},
+        // Windows x 1-2 of each cell of 3: every glyph whose piece reaches
+        // its third column, all but H and J (blank) and L (whose right
+        // stroke is a piece no window reaches).
+        {{"font.bmp", "-cW", "2"}, 4, "- glyph ink crosses cell edges in 9 cells\n"},
         // The window one pixel left of the glyphs: their last column is cut.
         {{"font.bmp", "-oX", "1"}, 4, "count 4 (found), start 0 (from the given offset)\n"},
         // Only a stray mark outside every cell: 3.

@@ -1,0 +1,45 @@
+#include "grid/components.h"
+
+#include <gtest/gtest.h>
+
+#include "sheet_art.h"
+
+namespace {
+
+struct Expected {
+    int64_t left, top, right, bottom;
+    uint64_t pixels;
+};
+
+struct Case {
+    const char* name;
+    std::vector<std::string> art;
+    std::vector<Expected> pieces;  // in reading order of their first pixel
+};
+
+TEST(Components, PiecesOfInkWithTheirBoxes) {
+    const Case cases[] = {
+        {"an L of three, apart from the rest", {"xx", ".x"}, {{0, 0, 1, 1, 3}}},
+        // Pixels that meet at a corner are one piece: a '/' of two, a 'v' of three.
+        {"strokes that meet at corners", {"....x", "...x.", "", "x.x", ".x."}, {{3, 0, 4, 1, 2}, {0, 3, 2, 4, 3}}},
+        // Two arms of a U begin as pieces of their own, joined a row below.
+        {"a U", {"x.x", "xxx"}, {{0, 0, 2, 1, 5}}},
+        // A run across two bytes, and one a column past a corner of it.
+        {"across bytes", {"......xxxx", "..........x", "x"}, {{6, 0, 10, 1, 5}, {0, 2, 0, 2, 1}}},
+        {"blank", {"", ""}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<InkComponent> found = inkComponents(sheetFromArt(c.art, 32));
+        ASSERT_EQ(found.size(), c.pieces.size()) << c.name;
+        for (size_t k = 0; k < found.size(); ++k) {
+            const Expected& e = c.pieces[k];
+            EXPECT_EQ(found[k].left, e.left) << c.name << " " << k;
+            EXPECT_EQ(found[k].top, e.top) << c.name << " " << k;
+            EXPECT_EQ(found[k].right, e.right) << c.name << " " << k;
+            EXPECT_EQ(found[k].bottom, e.bottom) << c.name << " " << k;
+            EXPECT_EQ(found[k].pixels, e.pixels) << c.name << " " << k;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "grid/given_grid.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+AxisGiven given(int64_t size, int64_t pitch, int64_t count) { return {size, pitch, count}; }
+
+// Twelve touching ink lines 1-12, three ink pixels each, in cells of 4
+// that begin at line 1: the pairs of touching pixels are cut at the true
+// cell edges (lines 4|5, 8|9) nowhere, and everywhere else three of them.
+std::vector<uint64_t> touchingInk() {
+    std::vector<uint64_t> ink(20, 0);
+    for (size_t i = 1; i <= 12; ++i) ink[i] = 3;
+    return ink;
+}
+
+std::vector<uint64_t> touchingBridges() {
+    std::vector<uint64_t> bridges(20, 0);
+    for (size_t i = 2; i <= 12; ++i) bridges[i] = (i == 5 || i == 9) ? 0 : 3;
+    return bridges;
+}
+
+TEST(GivenGrid, IsTheGivenValues) {
+    const AxisGrid grid = givenGrid(given(4, 4, 3), touchingInk(), touchingBridges());
+    EXPECT_TRUE(grid.found);
+    EXPECT_EQ(grid.size, 4);
+    EXPECT_EQ(grid.pitch, 4);
+    EXPECT_EQ(grid.count, 3);
+    EXPECT_EQ(grid.start, 1);
+    EXPECT_EQ(grid.inkCells, 3);
+    EXPECT_FALSE(grid.noSeparator);
+    EXPECT_FALSE(grid.wholeCells);
+}
+
+struct Case {
+    const char* name;
+    AxisGiven given;
+    std::vector<uint64_t> ink, bridges;
+    int64_t start, inkCells;
+};
+
+TEST(GivenGrid, BeginsWhereTheWindowsHoldTheGlyphsWhole) {
+    AxisGiven atThree = given(4, 4, 3);
+    atThree.startGiven = true;
+    atThree.start = 3;
+    // Ink lines 2-4 and 7-9.
+    const std::vector<uint64_t> spaced = {0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0};
+    const Case cases[] = {
+        // From line 0 the third cell would leave line 12 out.
+        {"most ink", given(4, 4, 3), touchingInk(), touchingBridges(), 1, 3},
+        // Four cells hold all the ink from line 0 or line 1; from line 0
+        // their edges cut 9 pairs of touching pixels, from line 1 none.
+        {"fewest pairs cut", given(4, 4, 4), touchingInk(), touchingBridges(), 1, 3},
+        {"the start given", atThree, touchingInk(), touchingBridges(), 3, 3},
+        // Windows of 4 from line 1 or 2 hold both glyphs and cut nothing:
+        // the first ink line, where the converter begins.
+        {"nearest the first ink", given(4, 5, 2), spaced, std::vector<uint64_t>(12, 0), 2, 2},
+        // Windows of 3 from line 1 leave lines 4 and 9 out.
+        {"narrow windows", given(3, 5, 2), spaced, std::vector<uint64_t>(12, 0), 2, 2},
+        // Ink lines 2-3 and 12 of 14: windows from line 2 or line 1 hold
+        // them all, but from line 2 the last runs past the sheet's end.
+        {"on the sheet", given(3, 5, 3), {0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, std::vector<uint64_t>(14, 0),
+         1, 2},
+    };
+    for (const Case& c : cases) {
+        const AxisGrid grid = givenGrid(c.given, c.ink, c.bridges);
+        EXPECT_EQ(grid.start, c.start) << c.name;
+        EXPECT_EQ(grid.inkCells, c.inkCells) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "grid/components.h"
+#include "grid/grid_finder.h"
+
+// A check of a chosen grid, whichever way it was chosen: a written window
+// must not cut a piece of glyph ink apart. Pieces of a pixel or two are
+// stray marks and left out; the rest weigh by their pixels, so that a few
+// small pieces do not decide, up to the median piece's: glyphs that touch
+// across many cells (box drawing) make a few large pieces, which must not
+// outweigh the many glyphs.
+struct GridCheck {
+    uint64_t checkedPixels = 0;  // ink of the pieces that reach a written cell
+    // Of those, the ink of pieces that a row window's edge (or a column
+    // window's) crosses, and how many pieces that is.
+    uint64_t rowCutPixels = 0, columnCutPixels = 0;
+    int64_t rowCutPieces = 0, columnCutPieces = 0;
+    // The same weighed as above.
+    uint64_t checkedWeight = 0, rowCutWeight = 0, columnCutWeight = 0;
+    // Cells whose glyph ink runs past their window into paper the windows
+    // leave out (not into the next cell of whole cells that touch).
+    int64_t crossingCells = 0;
+    // More than half the weight is cut apart one way: the grid slices the
+    // glyphs, and that direction's grid is wrong.
+    bool slices(bool rows) const { return 2 * (rows ? rowCutWeight : columnCutWeight) > checkedWeight; }
+};
+
+// Pieces of at most this many pixels are stray marks.
+constexpr uint64_t kStrayPixels = 2;
+
+GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);

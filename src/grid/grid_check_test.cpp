@@ -1,0 +1,54 @@
+#include "grid/grid_check.h"
+
+#include <gtest/gtest.h>
+
+#include "grids.h"
+
+namespace {
+
+InkComponent piece(int64_t left, int64_t top, int64_t right, int64_t bottom, uint64_t pixels) {
+    return {left, top, right, bottom, pixels};
+}
+
+// Cells of 4 lines at a pitch of 5 both ways, two each way: windows 0-3
+// and 5-8, paper on line 4.
+TEST(GridCheck, WeighsThePiecesAWindowCuts) {
+    const AxisGrid spaced = foundGrid(0, 4, 5, 2);
+    const std::vector<InkComponent> pieces = {
+        piece(0, 0, 3, 3, 10),   // a glyph in cell (0, 0)
+        piece(3, 5, 4, 6, 2),    // a stray mark across an edge: left out
+        piece(2, 5, 5, 8, 6),    // runs from cell (1, 0) over the paper into (1, 1)
+        piece(0, 10, 8, 12, 40), // a title below every window: never written
+    };
+    const GridCheck check = checkGrid(pieces, spaced, spaced);
+    EXPECT_EQ(check.checkedPixels, 16u);
+    EXPECT_EQ(check.columnCutPixels, 6u);
+    EXPECT_EQ(check.columnCutPieces, 1);
+    EXPECT_EQ(check.rowCutPixels, 0u);
+    EXPECT_EQ(check.rowCutPieces, 0);
+    EXPECT_EQ(check.crossingCells, 2);
+    EXPECT_FALSE(check.slices(false));
+    EXPECT_FALSE(check.slices(true));
+}
+
+// Whole cells of 4 that touch: a piece across their edge is written, half
+// in each (box drawing), so no cell loses ink to paper; but when most of
+// the ink lies across the edges, the cells slice the glyphs.
+TEST(GridCheck, PiecesAcrossTheEdgesOfWholeCells) {
+    const AxisGrid whole = foundGrid(0, 4, 4, 2);
+    const std::vector<InkComponent> fewAcross = {piece(0, 0, 3, 3, 9), piece(0, 4, 3, 7, 9), piece(2, 2, 5, 2, 4)};
+    GridCheck check = checkGrid(fewAcross, whole, whole);
+    EXPECT_EQ(check.columnCutPieces, 1);
+    EXPECT_EQ(check.crossingCells, 0);
+    EXPECT_FALSE(check.slices(false));
+
+    const std::vector<InkComponent> halves = {piece(0, 2, 3, 5, 12), piece(4, 2, 7, 5, 12), piece(0, 0, 3, 1, 3)};
+    check = checkGrid(halves, whole, whole);
+    EXPECT_EQ(check.rowCutPixels, 24u);
+    EXPECT_EQ(check.checkedPixels, 27u);
+    EXPECT_TRUE(check.slices(true));
+    EXPECT_FALSE(check.slices(false));
+    EXPECT_EQ(check.crossingCells, 0);
+}
+
+}  // namespace
