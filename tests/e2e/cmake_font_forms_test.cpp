@@ -11,41 +11,23 @@
 #include <sstream>
 
 #include "bmp_writer.h"
+#include "installed_package.h"
 #include "run_program.h"
 #include "small_sheets.h"
 
 namespace {
 
 const std::string kConsumer = RUNEPLATE_SOURCE_DIR "/examples/consumer";
-constexpr int kBuildSeconds = 280;
-
-RunResult sh(const std::string& command, const std::string& cwd) {
-    return runProgram("/bin/sh", {"-c", command}, cwd, kBuildSeconds);
-}
+RunResult sh(const std::string& command, const std::string& cwd) { return shell(command, cwd); }
 
 class CMakeFontForms : public ::testing::Test {
 protected:
-    static TempDir* prefix;
-
-    static void SetUpTestSuite() {
-        prefix = new TempDir;
-        const RunResult r = sh("cmake --install '" RUNEPLATE_BUILD_DIR "' --prefix '" + prefix->path() + "'",
-                               prefix->path());
-        ASSERT_EQ(r.status, 0) << r.out << r.err;
-    }
-    static void TearDownTestSuite() {
-        delete prefix;
-        prefix = nullptr;
-    }
-
     TempDir project;
     RunResult configure() {
-        return sh("cmake -S . -B build -DCMAKE_PREFIX_PATH='" + prefix->path() + "' 2>&1", project.path());
+        return sh("cmake -S . -B build -DCMAKE_PREFIX_PATH='" + installedPrefix() + "' 2>&1", project.path());
     }
     RunResult make() { return sh("cmake --build build 2>&1", project.path()); }
 };
-
-TempDir* CMakeFontForms::prefix = nullptr;
 
 // The digits sheet's drawing, glyph by glyph in its order "0123456789:-".
 std::map<char, std::vector<std::string>> digitDrawing() {

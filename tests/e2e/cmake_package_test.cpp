@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include "bmp_writer.h"
+#include "installed_package.h"
 #include "run_program.h"
 #include "small_sheets.h"
 #ifdef RUNEPLATE_INSPECT_BINARY
@@ -23,11 +24,7 @@
 namespace {
 
 const std::string kConsumer = RUNEPLATE_SOURCE_DIR "/examples/consumer";
-constexpr int kBuildSeconds = 280;
-
-RunResult sh(const std::string& command, const std::string& cwd) {
-    return runProgram("/bin/sh", {"-c", command}, cwd, kBuildSeconds);
-}
+RunResult sh(const std::string& command, const std::string& cwd) { return shell(command, cwd); }
 
 size_t count(const std::string& text, const std::string& word) {
     size_t n = 0;
@@ -97,19 +94,6 @@ void setTimesBelow(const std::string& dir, time_t when) {
 
 class CMakePackage : public ::testing::Test {
 protected:
-    static TempDir* prefix;
-
-    static void SetUpTestSuite() {
-        prefix = new TempDir;
-        RunResult r = sh("cmake --install '" RUNEPLATE_BUILD_DIR "' --prefix '" + prefix->path() + "'",
-                         prefix->path());
-        ASSERT_EQ(r.status, 0) << r.out << r.err;
-    }
-    static void TearDownTestSuite() {
-        delete prefix;
-        prefix = nullptr;
-    }
-
     TempDir project;
     std::string build() const { return project.file("build"); }
     std::string fontDir(const std::string& target) const { return build() + "/runeplate/" + target; }
@@ -122,7 +106,7 @@ protected:
             copyFile(kConsumer + "/" + name, project.file(name));
     }
     RunResult configure(const std::string& extra = "") {
-        return sh("cmake -S . -B build -DCMAKE_PREFIX_PATH='" + prefix->path() + "' " + extra,
+        return sh("cmake -S . -B build -DCMAKE_PREFIX_PATH='" + installedPrefix() + "' " + extra,
                   project.path());
     }
     RunResult make() { return sh("cmake --build build 2>&1", project.path()); }
@@ -136,8 +120,6 @@ protected:
         std::ofstream(project.file("CMakeLists.txt")) << lists;
     }
 };
-
-TempDir* CMakePackage::prefix = nullptr;
 
 // The installed converter replaced by one that runs it and then fails with a
 // message after a page of output, as a full disk would make it; put back when
@@ -187,7 +169,7 @@ TEST_F(CMakePackage, ConsumerBuildsAndFollowsTheSheet) {
     {
         TempDir by;
         copyFile(project.file("digits.bmp"), by.file("digits.bmp"));
-        ASSERT_EQ(runProgram(prefix->file("bin/runeplate"), {"digits.bmp", "digits.c"}, by.path()).status, 0);
+        ASSERT_EQ(runProgram(installedPrefix() + "/bin/runeplate", {"digits.bmp", "digits.c"}, by.path()).status, 0);
         EXPECT_EQ(readFile(source()), readFile(by.file("digits.c")));
     }
 
@@ -225,7 +207,7 @@ TEST_F(CMakePackage, ConsumerBuildsAndFollowsTheSheet) {
     setTimesBelow(fontDir("banner"), now - 10);
     for (const std::string& input : {project.file("digits.bmp"), fontDir("banner") + "/digits.options"})
         setTime(input, now - 20);
-    setTime(prefix->file("bin/runeplate"), now - 5);
+    setTime(installedPrefix() + "/bin/runeplate", now - 5);
     EXPECT_EQ(count(make().out, "Converting font sheet digits"), 1u);
 }
 
@@ -280,7 +262,7 @@ TEST_F(CMakePackage, OneBitBmpWithTheWholeGridIsChecked) {
 TEST_F(CMakePackage, ConverterFailingAfterWritingItsFilesFailsTheBuild) {
     copyConsumer();
     ASSERT_EQ(configure().status, 0);
-    FailingConverter failing(prefix->file("bin/runeplate"));
+    FailingConverter failing(installedPrefix() + "/bin/runeplate");
     RunResult failed = make();
     EXPECT_NE(failed.status, 0);
     // The converter's last words, after more output than the build shows.
@@ -477,9 +459,9 @@ TEST_F(CMakeFont, PngWithNoOptionsBuildsAndFollowsItsDrawing) {
     // runs again.
     const time_t now = time(nullptr);
     setTimesBelow(fontDir("letters"), now - 10);
-    for (const std::string& input : {image(), fontFile("font.options"), prefix->file("bin/runeplate")})
+    for (const std::string& input : {image(), fontFile("font.options"), installedPrefix() + "/bin/runeplate"})
         setTime(input, now - 20);
-    setTime(prefix->file("bin/runeplate-inspect"), now - 5);
+    setTime(installedPrefix() + "/bin/runeplate-inspect", now - 5);
     EXPECT_EQ(count(make().out, "Converting font sheet fonts/font.png"), 1u);
 
     // Redrawn with another spacing and underlined: the same program follows.
@@ -653,7 +635,7 @@ TEST_F(CMakeFont, TwoClonesInDifferentFoldersBuildTheSameFiles) {
             << "runeplate_add_font(letters digits.bmp)\n";
         writeDrawing(clone->file("fonts/font.png"), kSpaced);
         copyFile(kConsumer + "/digits.bmp", clone->file("digits.bmp"));
-        ASSERT_EQ(sh("cmake -S . -B build -DCMAKE_PREFIX_PATH='" + prefix->path() +
+        ASSERT_EQ(sh("cmake -S . -B build -DCMAKE_PREFIX_PATH='" + installedPrefix() +
                          "' > /dev/null && cmake --build build 2>&1",
                      clone->path())
                       .status,
