@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grid/sheet_finder.h"
 #include "inspect/ink_pixels.h"
 #include "inspect/window_plan.h"
 #include "sheet/font_sheet.h"
@@ -22,11 +23,8 @@ GlyphArea glyphArea(const WindowPlan& plan, int64_t width, int64_t height) {
 bool isGlyphInk(const FontSheet& sheet, const WindowPlan& plan, const GlyphArea& area, int64_t x,
                 int64_t y) {
     if (x >= area.left && x <= area.right && y >= area.top && y <= area.bottom) return true;
-    const auto inOwn = [](int64_t line, const AxisGrid& g) {
-        return firstWindowOf(line, g.start, g.size, g.pitch, g.count) >= 0;
-    };
-    if (area.ownRows.found && area.ownColumns.found && inOwn(y, area.ownRows) &&
-        inOwn(x, area.ownColumns))
+    if (area.ownRows.found && area.ownColumns.found && inGridWindow(y, area.ownRows) &&
+        inGridWindow(x, area.ownColumns))
         return true;
     const int64_t width = int64_t{sheet.rowStride} * 8;
     for (int64_t ny = y - 1; ny <= y + 1; ++ny)
