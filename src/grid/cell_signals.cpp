@@ -157,6 +157,10 @@ RuleLines findRuleLines(const std::vector<uint64_t>& ink, int64_t across, int64_
         if (count > bestCount) bestFirst = r, bestCount = count;
     }
     const int64_t width = runs[bestFirst].width;
+    // A last rule that the sheet's edge cuts thinner is no whole rule.
+    while (bestCount > 0 &&
+           runs[bestFirst].first + static_cast<int64_t>(bestCount - 1) * pitch + width > n)
+        --bestCount;
     if (bestCount < 2 || width > 4 || pitch < width + 2) return rules;
     // Two rules only frame a single line of cells: at both ends of the ink.
     if (bestCount == 2) {

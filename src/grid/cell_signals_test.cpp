@@ -113,6 +113,8 @@ TEST(CellSignals, RuleLines) {
     const std::vector<Case> cases = {
         {"rules of one line", {20, 3, 5, 2, 20, 4, 1, 2, 20}, 20, true, 0, 1, 4, 3},
         {"rules of two lines", {20, 20, 1, 2, 1, 20, 20, 2, 4, 2, 20, 20}, 20, true, 0, 2, 5, 3},
+        // The edge leaves one line of the last two-line rule: three rules.
+        {"a rule cut by the edge", {20, 20, 1, 2, 1, 20, 20, 2, 4, 2, 20, 20, 1, 2, 1, 20}, 20, true, 0, 2, 5, 3},
         // A glyph row runs along the middle rule: it is still one of them.
         {"a glyph along a rule", {20, 3, 5, 2, 20, 19, 1, 2, 20}, 20, true, 0, 1, 4, 3},
         // A title line at 3/4 of the extent is not full enough... with no
