@@ -12,6 +12,9 @@ class FontSheet;
 // of '/', 'x' or 'v' in a one-pixel font meet only diagonally, and taken
 // apart they would be a row of one-pixel "marks" that no cell edge could
 // be seen to cut.
+// Pieces of at most this many pixels are stray marks, not glyphs.
+constexpr uint64_t kStrayPixels = 2;
+
 struct InkComponent {
     int64_t left = 0, top = 0, right = 0, bottom = 0;  // the box, inclusive, rows from the top
     uint64_t pixels = 0;

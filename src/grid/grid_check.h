@@ -5,6 +5,7 @@
 
 #include "grid/components.h"
 #include "grid/grid_finder.h"
+#include "grid/grid_score.h"
 
 // A check of a chosen grid, whichever way it was chosen: a written window
 // must not cut a piece of glyph ink apart. Pieces of a pixel or two are
@@ -27,8 +28,5 @@ struct GridCheck {
     // glyphs, and that direction's grid is wrong.
     bool slices(bool rows) const { return 2 * (rows ? rowCutWeight : columnCutWeight) > checkedWeight; }
 };
-
-// Pieces of at most this many pixels are stray marks.
-constexpr uint64_t kStrayPixels = 2;
 
 GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);

@@ -269,6 +269,11 @@ std::string gridReport(const InspectArgs& args, const SheetAnalysis& a, const Co
     text += axisLines("Rows", "glyph height", "pixel row", "rows", a.rows, a.ruleRows,
                       a.rowPitchDecided, grid.charHeight, grid.rasterY, grid.numRows,
                       wasGiven(args, "-oY"), a.rows.firstInk + grid.offsetY, notes);
+    // Where the score chose against the finder's rules, what it weighed.
+    const GridDecision& d = a.decision;
+    if ((d.rowsOverruled || d.columnsOverruled) && d.hasRunnerUp)
+        text += "The grid scored clearly best of the candidates; the next best, " +
+                whyItLost(d.runnerUp, d.runnerUpRows) + ".\n";
     return text;
 }
 

@@ -98,7 +98,7 @@ void keepOwnGrid(const SheetGrid& own, SheetAnalysis& a) {
 void findOwnGrid(const FontSheet& sheet, SheetAnalysis& a) {
     if (!a.ownPending) return;
     a.ownPending = false;
-    keepOwnGrid(findSheetGrid(sheet, {}, {}, a.width), a);
+    keepOwnGrid(chooseSheetGrid(sheet, {}, {}, a.width).grid, a);
 }
 
 SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const SheetSource& source) {
@@ -141,7 +141,9 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const Shee
     a.rows.found = findAxisGrid(allRows, {});
     a.columns.found = findAxisGrid(allColumns, {});
 
-    const SheetGrid found = findSheetGrid(sheet, rowGiven, columnGiven, a.width);
+    const ChosenGrid chosen = chooseSheetGrid(sheet, rowGiven, columnGiven, a.width);
+    const SheetGrid& found = chosen.grid;
+    a.decision = chosen.decision;
     AxisGrid rows = found.rows;
     AxisGrid columns = found.columns;
     a.ruleRows = found.ruleRows;

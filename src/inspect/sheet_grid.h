@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/grid_choice.h"
 #include "grid/sheet_finder.h"
 #include "inspect/inspect_args.h"
 #include "inspect/sheet_source.h"
@@ -39,6 +40,7 @@ struct SheetAnalysis {
     AxisGrid ownRows, ownColumns;
     bool ownPending = false;  // values were given: findOwnGrid() has yet to look
     int64_t rowPitchDecided = 0, columnPitchDecided = 0;  // see SheetGrid
+    GridDecision decision;  // the scored candidates' verdict and runner-up
 };
 
 // Makes ink the set bits (as the converter does, unless the source has

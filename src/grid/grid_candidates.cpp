@@ -1,0 +1,99 @@
+#include "grid/grid_candidates.h"
+
+#include <algorithm>
+
+namespace {
+
+// Cells of fewer lines hold no glyph anyone draws; more are pictures.
+constexpr int64_t kLeastPitch = 4, kMostPitch = 64;
+
+bool sameWindows(const AxisGrid& a, const AxisGrid& b) {
+    return a.start == b.start && a.size == b.size && a.pitch == b.pitch && a.count == b.count;
+}
+
+void add(std::vector<AxisCandidate>& list, AxisGrid grid, const std::vector<uint64_t>& ink, const AxisGiven& given,
+         bool fromRules = false) {
+    if (!grid.found || grid.pitch <= 0 || grid.size <= 0 || grid.count <= 0 || !honoursGiven(grid, given)) return;
+    for (const AxisCandidate& c : list)
+        if (sameWindows(c.grid, grid)) return;
+    grid.inkCells = inkedWindows(grid, ink);
+    list.push_back({grid, fromRules});
+}
+
+// The finder's grid with its pitch doubled or halved, and without its first
+// or last window.
+void addNeighbours(std::vector<AxisCandidate>& list, const AxisGrid& g, const std::vector<uint64_t>& ink,
+                   const AxisGiven& given) {
+    AxisGrid doubled = g;
+    doubled.pitch = 2 * g.pitch;
+    doubled.size = g.pitch + g.size;
+    doubled.count = (g.count + 1) / 2;
+    doubled.wholeCells = doubled.size >= doubled.pitch;
+    add(list, doubled, ink, given);
+    if (g.pitch % 2 == 0 && g.size > g.pitch / 2) {
+        AxisGrid halved = g;
+        halved.pitch = g.pitch / 2;
+        halved.size = g.size - g.pitch / 2;
+        halved.count = 2 * g.count;
+        add(list, halved, ink, given);
+    }
+    if (g.count >= 3) {
+        AxisGrid withoutFirst = g;
+        withoutFirst.start += g.pitch;
+        --withoutFirst.count;
+        add(list, withoutFirst, ink, given);
+        AxisGrid withoutLast = g;
+        --withoutLast.count;
+        add(list, withoutLast, ink, given);
+    }
+}
+
+}  // namespace
+
+int64_t inkedWindows(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
+    const int64_t lines = static_cast<int64_t>(ink.size());
+    int64_t inked = 0;
+    for (int64_t k = 0; k < grid.count; ++k) {
+        const int64_t first = std::max<int64_t>(grid.start + k * grid.pitch, 0);
+        const int64_t last = std::min(grid.start + k * grid.pitch + grid.size, lines);
+        bool any = false;
+        for (int64_t i = first; i < last && !any; ++i) any = ink[static_cast<size_t>(i)] > 0;
+        inked += any ? 1 : 0;
+    }
+    return inked;
+}
+
+AxisGrid wholeCells(int64_t start, int64_t pitch, int64_t count, const std::vector<uint64_t>& ink) {
+    AxisGrid grid;
+    grid.found = true;
+    grid.start = start;
+    grid.size = pitch;
+    grid.pitch = pitch;
+    grid.count = count;
+    grid.wholeCells = true;
+    grid.inkCells = inkedWindows(grid, ink);
+    return grid;
+}
+
+bool honoursGiven(const AxisGrid& grid, const AxisGiven& given) {
+    return (given.size <= 0 || grid.size == given.size) && (given.pitch <= 0 || grid.pitch == given.pitch) &&
+           (given.count <= 0 || grid.count == given.count) && (!given.startGiven || grid.start == given.start);
+}
+
+std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::vector<AxisGrid>& others,
+                                          const std::vector<uint64_t>& ink, int64_t lines, const AxisGiven& given) {
+    std::vector<AxisCandidate> list;
+    add(list, fromRules, ink, given, true);
+    for (const AxisGrid& other : others) add(list, other, ink, given);
+    if (fromRules.found) addNeighbours(list, fromRules, ink, given);
+    // Whole cells filling the sheet, or the span of its ink.
+    int64_t firstInk = 0, lastInk = static_cast<int64_t>(ink.size()) - 1;
+    while (firstInk <= lastInk && ink[static_cast<size_t>(firstInk)] == 0) ++firstInk;
+    while (lastInk >= firstInk && ink[static_cast<size_t>(lastInk)] == 0) --lastInk;
+    if (firstInk > lastInk) return list;
+    const int64_t spans[][2] = {{0, lines}, {firstInk, lastInk + 1 - firstInk}};
+    for (const auto& span : spans)
+        for (int64_t pitch = kLeastPitch; pitch <= std::min(kMostPitch, span[1]); ++pitch)
+            if (span[1] % pitch == 0) add(list, wholeCells(span[0], pitch, span[1] / pitch, ink), ink, given);
+    return list;
+}

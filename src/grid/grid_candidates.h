@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "grid/grid_finder.h"
+
+// The grids one direction of a sheet could have, from every signal: what
+// the finder's rules settled on, a second grid nearly as good, the same
+// pitch doubled (two glyph rows taken for halves of one) or halved (two
+// glyphs in a window), the same windows without the first or the last (a
+// row of labels at the grid's own pitch), and whole cells filling the
+// sheet's exact size or the span of its ink, divided by every count that
+// gives a cell of a glyph's size. Given values rule out every candidate
+// that contradicts one.
+
+struct AxisCandidate {
+    AxisGrid grid;
+    bool fromRules = false;  // the finder's own grid
+};
+
+// `lines` is the sheet's extent in this direction (its exact width or its
+// height); `ink` the ink of each line.
+std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::vector<AxisGrid>& others,
+                                          const std::vector<uint64_t>& ink, int64_t lines, const AxisGiven& given);
+
+// Whole cells of `pitch` lines from `start`, with their inked ones counted.
+AxisGrid wholeCells(int64_t start, int64_t pitch, int64_t count, const std::vector<uint64_t>& ink);
+
+// False when the grid contradicts a given value.
+bool honoursGiven(const AxisGrid& grid, const AxisGiven& given);
+
+// Windows that hold ink.
+int64_t inkedWindows(const AxisGrid& grid, const std::vector<uint64_t>& ink);

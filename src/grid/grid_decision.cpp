@@ -1,0 +1,125 @@
+#include "grid/grid_decision.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How many of each direction's best candidates are paired with the other's.
+constexpr size_t kPaired = 4;
+
+struct Pair {
+    const ScoredAxis* rows = nullptr;
+    const ScoredAxis* columns = nullptr;
+    double cost = 0;
+};
+
+Pair pairOf(const ScoredAxis& rows, const ScoredAxis& columns) {
+    return {&rows, &columns, rows.cost + columns.cost + priorCost(rows.grid, columns.grid)};
+}
+
+const ScoredAxis* fromRulesOf(const std::vector<ScoredAxis>& list) {
+    for (const ScoredAxis& s : list)
+        if (s.fromRules) return &s;
+    return nullptr;
+}
+
+// The best few, and the finder's own grid, or only that when `fixed`.
+std::vector<const ScoredAxis*> contenders(const std::vector<ScoredAxis>& list, const ScoredAxis* fixed) {
+    if (fixed != nullptr) return {fixed};
+    std::vector<const ScoredAxis*> all;
+    for (const ScoredAxis& s : list) all.push_back(&s);
+    std::stable_sort(all.begin(), all.end(), [](const ScoredAxis* a, const ScoredAxis* b) { return a->cost < b->cost; });
+    if (all.size() > kPaired) all.resize(kPaired);
+    const ScoredAxis* rules = fromRulesOf(list);
+    if (rules != nullptr && std::find(all.begin(), all.end(), rules) == all.end()) all.push_back(rules);
+    return all;
+}
+
+// Two grids of one direction write the same when their windows take the
+// same pitch and the same number of inked cells.
+bool writesAlike(const AxisGrid& a, const AxisGrid& b) { return a.pitch == b.pitch && a.inkCells == b.inkCells; }
+
+Pair bestPair(const std::vector<const ScoredAxis*>& rows, const std::vector<const ScoredAxis*>& columns) {
+    Pair best;
+    for (const ScoredAxis* r : rows)
+        for (const ScoredAxis* c : columns) {
+            const Pair p = pairOf(*r, *c);
+            if (best.rows == nullptr || p.cost < best.cost) best = p;
+        }
+    return best;
+}
+
+void noteRunnerUp(GridDecision& d, const Pair& chosen, const std::vector<const ScoredAxis*>& rows,
+                  const std::vector<const ScoredAxis*>& columns) {
+    for (const ScoredAxis* r : rows)
+        for (const ScoredAxis* c : columns) {
+            const bool rowsDiffer = !writesAlike(r->grid, chosen.rows->grid);
+            if (!rowsDiffer && writesAlike(c->grid, chosen.columns->grid)) continue;
+            const Pair p = pairOf(*r, *c);
+            if (d.hasRunnerUp && p.cost - chosen.cost >= d.margin) continue;
+            d.hasRunnerUp = true;
+            d.runnerUpRows = rowsDiffer;
+            d.runnerUp = rowsDiffer ? *r : *c;
+            d.margin = p.cost - chosen.cost;
+        }
+}
+
+std::string percentOf(double share) { return std::to_string(static_cast<int64_t>(std::lround(100 * share))) + " %"; }
+
+}  // namespace
+
+std::vector<ScoredAxis> scoreCandidates(const ScoreAxis& axis, const std::vector<AxisCandidate>& candidates) {
+    std::vector<ScoredAxis> scored;
+    for (const AxisCandidate& c : candidates) {
+        const AxisScore s = scoreAxisGrid(axis, c.grid);
+        scored.push_back({c.grid, s, s.total(), c.fromRules});
+    }
+    return scored;
+}
+
+GridDecision decideGrid(const std::vector<ScoredAxis>& rows, const std::vector<ScoredAxis>& columns) {
+    GridDecision d;
+    if (rows.empty() || columns.empty()) return d;
+    const ScoredAxis* rulesRows = fromRulesOf(rows);
+    const ScoredAxis* rulesColumns = fromRulesOf(columns);
+    const bool rulesFound = rulesRows != nullptr && rulesColumns != nullptr;
+    // Where the rules found both ways, every pairing competes with theirs;
+    // where they found one way, that way stays and the other is chosen.
+    const std::vector<const ScoredAxis*> rowList = contenders(rows, rulesFound ? nullptr : rulesRows);
+    const std::vector<const ScoredAxis*> columnList = contenders(columns, rulesFound ? nullptr : rulesColumns);
+    Pair chosen = bestPair(rowList, columnList);
+    if (rulesFound) {
+        const Pair rules = pairOf(*rulesRows, *rulesColumns);
+        if (rules.cost - chosen.cost <= kClearMargin) chosen = rules;
+    }
+    d.rows = *chosen.rows;
+    d.columns = *chosen.columns;
+    d.rowsOverruled = !chosen.rows->fromRules;
+    d.columnsOverruled = !chosen.columns->fromRules;
+    noteRunnerUp(d, chosen, rowList, columnList);
+    d.close = (d.rowsOverruled || d.columnsOverruled) && d.hasRunnerUp && d.margin <= kClearMargin;
+    return d;
+}
+
+std::string whyItLost(const ScoredAxis& loser, bool rows) {
+    const AxisGrid& g = loser.grid;
+    const AxisScore& s = loser.score;
+    const std::string grid = std::to_string(g.count) + (rows ? " rows" : " columns") + " at a " +
+                             (rows ? "vertical" : "horizontal") + " pitch of " + std::to_string(g.pitch);
+    const double terms[] = {kCutWeight * s.cut, kOutsideWeight * s.outside, kSplitWeight * s.split,
+                            kEdgeWeight * s.edges, kPlacementWeight * s.placement};
+    const size_t worst = static_cast<size_t>(std::max_element(std::begin(terms), std::end(terms)) - std::begin(terms));
+    if (terms[worst] <= 0) return grid + " would explain the sheet nearly as well";
+    switch (worst) {
+        case 0:
+            return grid + " would cut " + std::to_string(s.cutPieces) +
+                   (s.cutPieces == 1 ? " piece" : " pieces") + " of glyph ink in two";
+        case 1: return grid + " would leave " + percentOf(s.outside) + " of the glyph ink outside its windows";
+        case 2:
+            return grid + " would put two glyphs, or the halves of one, in " + std::to_string(s.splitWindows) +
+                   (s.splitWindows == 1 ? " window" : " windows");
+        case 3: return grid + " would run its cell edges through the glyphs";
+        default: return grid + " would place the glyphs unalike in their cells";
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "grid/grid_candidates.h"
+#include "grid/grid_score.h"
+
+// Which grid a sheet has, from its scored candidates. The finder's rules
+// give one grid; the score overrules them only by a clear margin, and a
+// grid they could not find is taken from the score only when it wins by a
+// clear margin over every grid that writes something else.
+
+struct ScoredAxis {
+    AxisGrid grid;
+    AxisScore score;
+    double cost = 0;  // score.total()
+    bool fromRules = false;
+};
+
+std::vector<ScoredAxis> scoreCandidates(const ScoreAxis& axis, const std::vector<AxisCandidate>& candidates);
+
+// The cost by which the best grid must beat another that writes something
+// else before it is taken without asking.
+constexpr double kClearMargin = 0.1;
+
+struct GridDecision {
+    ScoredAxis rows, columns;  // grid.found false: none
+    bool rowsOverruled = false, columnsOverruled = false;  // the score chose against the rules
+    // The best grid whose pitch differs one way, and its cost above the
+    // chosen grid's (both directions with the priors).
+    bool hasRunnerUp = false;
+    bool runnerUpRows = false;
+    ScoredAxis runnerUp;
+    double margin = 0;
+    // The score chose, but not by a clear margin: the user must say.
+    bool close = false;
+};
+
+GridDecision decideGrid(const std::vector<ScoredAxis>& rows, const std::vector<ScoredAxis>& columns);
+
+// Why a grid lost, in a user's words: "a vertical pitch of 8 would cut 212
+// pieces of glyph ink in two".
+std::string whyItLost(const ScoredAxis& loser, bool rows);

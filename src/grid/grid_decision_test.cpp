@@ -1,0 +1,92 @@
+#include "grid/grid_decision.h"
+
+#include <gtest/gtest.h>
+
+#include "grids.h"
+
+namespace {
+
+ScoredAxis scored(const AxisGrid& grid, double cost, bool fromRules = false) {
+    ScoredAxis s;
+    s.grid = grid;
+    s.grid.inkCells = grid.count;
+    s.cost = cost;
+    s.score.placement = cost / kPlacementWeight;
+    s.fromRules = fromRules;
+    return s;
+}
+
+// Columns of 16 cells of 8, which every case shares; rows of 8-line cells
+// (the rules') against 16-line ones.
+const ScoredAxis kColumns = scored(foundGrid(0, 8, 8, 16), 0, true);
+
+TEST(GridDecision, TheRulesStandUnlessBeatenClearly) {
+    const ScoredAxis rules = scored(foundGrid(0, 8, 8, 4), 0.5, true);
+    const ScoredAxis other = scored(foundGrid(0, 16, 16, 2), 0.5 - kClearMargin / 2);
+    GridDecision d = decideGrid({rules, other}, {kColumns});
+    EXPECT_EQ(d.rows.grid.pitch, 8);
+    EXPECT_FALSE(d.rowsOverruled);
+    EXPECT_FALSE(d.close);
+    ASSERT_TRUE(d.hasRunnerUp);
+    EXPECT_TRUE(d.runnerUpRows);
+    EXPECT_EQ(d.runnerUp.grid.pitch, 16);
+    EXPECT_NEAR(d.margin, -kClearMargin / 2, 1e-12);
+
+    // Beaten by more than the margin: the score chooses.
+    const ScoredAxis better = scored(foundGrid(0, 16, 16, 2), 0.5 - 2 * kClearMargin);
+    d = decideGrid({rules, better}, {kColumns});
+    EXPECT_EQ(d.rows.grid.pitch, 16);
+    EXPECT_TRUE(d.rowsOverruled);
+    EXPECT_FALSE(d.columnsOverruled);
+    EXPECT_EQ(d.runnerUp.grid.pitch, 8);
+    EXPECT_NEAR(d.margin, 2 * kClearMargin, 1e-12);
+    EXPECT_FALSE(d.close);
+}
+
+// Where the rules found no rows, the best of the candidates is taken, and
+// two that write different fonts within the margin leave it to the user.
+TEST(GridDecision, WithoutTheRulesAClearWinnerOrAsk) {
+    const ScoredAxis a = scored(foundGrid(0, 8, 8, 4), 0.1), b = scored(foundGrid(0, 16, 16, 2), 0.5);
+    GridDecision d = decideGrid({b, a}, {kColumns});
+    EXPECT_EQ(d.rows.grid.pitch, 8);
+    EXPECT_TRUE(d.rowsOverruled);
+    EXPECT_FALSE(d.close);
+    const ScoredAxis nearB = scored(foundGrid(0, 16, 16, 2), 0.1 + kClearMargin / 2);
+    d = decideGrid({nearB, a}, {kColumns});
+    EXPECT_EQ(d.rows.grid.pitch, 8);
+    EXPECT_TRUE(d.close);
+    // The same pitch over the same inked cells writes the same font: no
+    // question to ask.
+    const ScoredAxis sameFont = scored(foundGrid(1, 7, 8, 4), 0.1 + kClearMargin / 2);
+    d = decideGrid({sameFont, a}, {kColumns});
+    EXPECT_FALSE(d.close);
+}
+
+// The priors break a tie between 17 cells a row (labels taken for glyphs)
+// and 16.
+TEST(GridDecision, PriorsBreakNearTies) {
+    const ScoredAxis columns17 = scored(foundGrid(0, 8, 8, 17), 0.01);
+    const ScoredAxis columns16 = scored(foundGrid(8, 8, 8, 16), 0.02);
+    const ScoredAxis rows16 = scored(foundGrid(16, 16, 16, 16), 0.02);
+    const GridDecision d = decideGrid({rows16}, {columns17, columns16});
+    EXPECT_EQ(d.columns.grid.count, 16);
+}
+
+TEST(GridDecision, WhyARunnerUpLost) {
+    ScoredAxis loser = scored(foundGrid(0, 8, 8, 154), 0);
+    loser.score = AxisScore{};
+    loser.score.cut = 0.9;
+    loser.score.cutPieces = 212;
+    EXPECT_EQ(whyItLost(loser, true), "154 rows at a vertical pitch of 8 would cut 212 pieces of glyph ink in two");
+    loser.score = AxisScore{};
+    loser.score.split = 1;
+    loser.score.splitWindows = 1;
+    EXPECT_EQ(whyItLost(loser, false),
+              "154 columns at a horizontal pitch of 8 would put two glyphs, or the halves of one, in 1 window");
+    loser.score = AxisScore{};
+    loser.score.outside = 0.125;
+    EXPECT_EQ(whyItLost(loser, false),
+              "154 columns at a horizontal pitch of 8 would leave 13 % of the glyph ink outside its windows");
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "grid/grid_score.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr double share(uint64_t part, uint64_t whole) {
+    return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
+}
+
+// Windows whose own pieces leave blank lines between ink: each piece is
+// (window, first, last), sorted.
+int64_t splitWindows(std::vector<std::pair<int64_t, std::pair<int64_t, int64_t>>>& inside) {
+    std::sort(inside.begin(), inside.end());
+    int64_t split = 0;
+    for (size_t i = 0; i < inside.size();) {
+        size_t j = i;
+        int64_t reached = inside[i].second.second;
+        bool apart = false;
+        for (++j; j < inside.size() && inside[j].first == inside[i].first; ++j) {
+            if (inside[j].second.first > reached + 1) apart = true;
+            reached = std::max(reached, inside[j].second.second);
+        }
+        split += apart ? 1 : 0;
+        i = j;
+    }
+    return split;
+}
+
+// The larger share of weight at the most common offset of the pieces'
+// first lines in their windows, or of their last lines.
+double commonPlace(const std::vector<uint64_t>& tops, const std::vector<uint64_t>& bottoms, uint64_t weight) {
+    if (weight == 0) return 1;
+    const uint64_t top = *std::max_element(tops.begin(), tops.end());
+    const uint64_t bottom = *std::max_element(bottoms.begin(), bottoms.end());
+    return share(std::max(top, bottom), weight);
+}
+
+}  // namespace
+
+WindowReach windowReach(const AxisGrid& grid, int64_t first, int64_t last) {
+    WindowReach r;
+    if (!grid.found || grid.pitch <= 0 || grid.size <= 0 || grid.count <= 0) return r;
+    r.from = std::max<int64_t>(ceilDiv(first - grid.start - grid.size + 1, grid.pitch), 0);
+    r.to = std::min<int64_t>(floorDiv(last - grid.start, grid.pitch), grid.count - 1);
+    const int64_t begin = grid.start + r.from * grid.pitch;
+    r.within = r.from == r.to && begin <= first && last < begin + grid.size;
+    return r;
+}
+
+ScoreAxis scoreAxisOf(const std::vector<InkComponent>& pieces, std::vector<uint64_t> ink, bool rows) {
+    ScoreAxis axis;
+    axis.ink = std::move(ink);
+    std::vector<uint64_t> sizes;
+    for (const InkComponent& piece : pieces)
+        if (piece.pixels > kStrayPixels) sizes.push_back(piece.pixels);
+    if (sizes.empty()) return axis;
+    std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(sizes.size() / 2), sizes.end());
+    const uint64_t most = sizes[sizes.size() / 2];
+    for (const InkComponent& piece : pieces) {
+        if (piece.pixels <= kStrayPixels) continue;
+        const uint64_t weight = std::min(piece.pixels, most);
+        axis.pieces.push_back(rows ? PieceSpan{piece.top, piece.bottom, weight}
+                                   : PieceSpan{piece.left, piece.right, weight});
+        axis.totalWeight += weight;
+    }
+    return axis;
+}
+
+double AxisScore::total() const {
+    return kCutWeight * cut + kOutsideWeight * outside + kEdgeWeight * edges + kPlacementWeight * placement +
+           kSplitWeight * split;
+}
+
+AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid) {
+    AxisScore score;
+    if (!grid.found || grid.pitch <= 0 || grid.size <= 0 || grid.count <= 0) {
+        score.outside = 1;
+        return score;
+    }
+    const int64_t end = grid.start + (grid.count - 1) * grid.pitch + grid.size;  // past the last window
+    uint64_t cut = 0, between = 0, apart = 0, placed = 0;
+    std::vector<uint64_t> tops(static_cast<size_t>(grid.size)), bottoms(static_cast<size_t>(grid.size));
+    std::vector<std::pair<int64_t, std::pair<int64_t, int64_t>>> inside;
+    inside.reserve(axis.pieces.size());
+    for (const PieceSpan& piece : axis.pieces) {
+        const WindowReach r = windowReach(grid, piece.first, piece.last);
+        if (r.from > r.to) {
+            (piece.last < grid.start || piece.first >= end ? apart : between) += piece.weight;
+        } else if (!r.within) {
+            cut += piece.weight;
+            ++score.cutPieces;
+        } else {
+            const int64_t begin = grid.start + r.from * grid.pitch;
+            tops[static_cast<size_t>(piece.first - begin)] += piece.weight;
+            bottoms[static_cast<size_t>(begin + grid.size - 1 - piece.last)] += piece.weight;
+            placed += piece.weight;
+            inside.push_back({r.from, {piece.first, piece.last}});
+        }
+    }
+    score.cut = share(cut, axis.totalWeight);
+    score.outside = share(between, axis.totalWeight) + kApartShare * share(apart, axis.totalWeight);
+    score.placement = 1 - commonPlace(tops, bottoms, placed);
+    // Windows with ink, counted once each.
+    std::vector<int64_t> inked;
+    for (const auto& piece : inside) inked.push_back(piece.first);
+    std::sort(inked.begin(), inked.end());
+    const auto windows = std::unique(inked.begin(), inked.end()) - inked.begin();
+    score.splitWindows = splitWindows(inside);
+    score.split = windows == 0 ? 0 : static_cast<double>(score.splitWindows) / static_cast<double>(windows);
+    if (grid.size >= grid.pitch) {
+        uint64_t edge = 0, mean = 0;
+        const int64_t lines = static_cast<int64_t>(axis.ink.size());
+        const auto at = [&](int64_t i) { return i >= 0 && i < lines ? axis.ink[static_cast<size_t>(i)] : 0; };
+        for (int64_t k = 0; k < grid.count; ++k) {
+            const int64_t first = grid.start + k * grid.pitch, last = first + grid.size - 1;
+            uint64_t sum = 0;
+            for (int64_t i = first; i <= last; ++i) sum += at(i);
+            if (sum == 0) continue;
+            edge += std::min(at(first), at(last)) * static_cast<uint64_t>(grid.size);
+            mean += sum;
+        }
+        score.edges = share(edge, mean);
+    }
+    return score;
+}
+
+double priorCost(const AxisGrid& rows, const AxisGrid& columns) {
+    if (!rows.found || !columns.found) return 0;
+    double cost = 0;
+    if (columns.count == 16 || columns.count == 32) cost -= 0.02;
+    const int64_t total = rows.count * columns.count;
+    if (total == 95 || total == 96 || total == 128 || total == 256 || total == 512) cost -= 0.02;
+    // Glyph cells about as tall as wide, or up to two and a half times taller.
+    if (2 * rows.size < 2 * columns.size || 2 * rows.size > 5 * columns.size) cost += 0.02;
+    if (rows.size < 5 || rows.size > 32 || columns.size < 3 || columns.size > 32) cost += 0.01;
+    return cost;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "grid/components.h"
+#include "grid/grid_finder.h"
+
+// One measure of how well a grid explains a sheet, as a sum of named terms,
+// each a cost from about 0 (the grid explains the sheet) up. Each direction
+// is scored on its own, from the pieces of ink projected onto it, so that
+// every candidate of one direction is scored once; the priors alone look at
+// both directions together.
+
+// A piece of ink seen along one direction: the lines it covers, and its
+// weight (its pixels, up to the median piece's, so that a few large pieces
+// of box drawing do not outweigh many glyphs).
+struct PieceSpan {
+    int64_t first = 0, last = 0;
+    uint64_t weight = 0;
+};
+
+// One direction of the sheet as the score sees it.
+struct ScoreAxis {
+    std::vector<PieceSpan> pieces;  // stray marks left out
+    std::vector<uint64_t> ink;      // ink pixels on each line
+    uint64_t totalWeight = 0;
+};
+
+// `rows` true: pieces seen top to bottom; else left to right.
+ScoreAxis scoreAxisOf(const std::vector<InkComponent>& pieces, std::vector<uint64_t> ink, bool rows);
+
+// The terms, each multiplied by its weight in total(). Shares are of the
+// pieces' weight unless said otherwise.
+struct AxisScore {
+    // Pieces that a window's edge cuts apart: a glyph lies in one cell.
+    double cut = 0;
+    int64_t cutPieces = 0;
+    // Pieces that no window reaches: ink between the windows counts in
+    // full, a block before the first window or after the last (a title,
+    // labels) a quarter, as it is likelier not part of the font.
+    double outside = 0;
+    // Whole cells only: the ink of each inked cell's lighter edge line
+    // against its mean line. Glyphs leave a line of their cell blank.
+    double edges = 0;
+    // How unalike the pieces sit in their windows: one minus the larger
+    // share of pieces that begin (or end) at the most common place.
+    double placement = 0;
+    // Share of inked windows whose ink falls in two parts with blank lines
+    // between: two glyphs in one window, or the halves of a taller glyph.
+    double split = 0;
+    int64_t splitWindows = 0;
+    double total() const;
+};
+
+constexpr double kCutWeight = 8;
+constexpr double kOutsideWeight = 2;
+constexpr double kApartShare = 0.25;  // of a piece set apart, against one between windows
+constexpr double kEdgeWeight = 0.5;
+constexpr double kPlacementWeight = 0.5;
+constexpr double kSplitWeight = 2;
+
+AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid);
+
+// Weak priors that break near ties only: the sizes, counts and shapes of
+// the fonts people draw. Negative: a bonus.
+double priorCost(const AxisGrid& rows, const AxisGrid& columns);
+
+// The windows of `grid` that lines first ... last reach, as [from, to]
+// (from > to: none), and whether a single window holds them all.
+struct WindowReach {
+    int64_t from = 0, to = -1;
+    bool within = false;
+};
+WindowReach windowReach(const AxisGrid& grid, int64_t first, int64_t last);

@@ -1,0 +1,131 @@
+#include "grid/grid_score.h"
+
+#include <gtest/gtest.h>
+
+#include "grids.h"
+
+namespace {
+
+// One direction drawn as text: each ink line is the digit of the piece it
+// belongs to (a piece weighs as many lines as it covers), '.' is paper.
+ScoreAxis drawnAxis(const std::string& lines) {
+    ScoreAxis axis;
+    std::vector<PieceSpan> byName(10, PieceSpan{-1, -1, 0});
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool ink = lines[i] != '.';
+        axis.ink.push_back(ink ? 1 : 0);
+        if (!ink) continue;
+        PieceSpan& p = byName[static_cast<size_t>(lines[i] - '0')];
+        if (p.first < 0) p.first = static_cast<int64_t>(i);
+        p.last = static_cast<int64_t>(i);
+        ++p.weight;
+    }
+    for (const PieceSpan& p : byName)
+        if (p.first >= 0) axis.pieces.push_back(p), axis.totalWeight += p.weight;
+    return axis;
+}
+
+TEST(GridScore, EveryTermAddsItsWeight) {
+    // Each term counts against a grid, and cut glyphs count the most.
+    double AxisScore::*terms[] = {&AxisScore::cut, &AxisScore::outside, &AxisScore::edges, &AxisScore::placement,
+                                  &AxisScore::split};
+    const double weights[] = {kCutWeight, kOutsideWeight, kEdgeWeight, kPlacementWeight, kSplitWeight};
+    for (size_t i = 0; i < 5; ++i) {
+        AxisScore s;
+        s.*terms[i] = 1;
+        EXPECT_DOUBLE_EQ(s.total(), weights[i]) << i;
+        EXPECT_GT(weights[i], 0) << i;
+        if (i > 0) {
+            EXPECT_GT(kCutWeight, weights[i]) << i;
+        }
+    }
+}
+
+// Glyphs of 4 lines at a pitch of 5: windows there cut nothing; moved two
+// lines down they cut every glyph.
+TEST(GridScore, CutPiecesWeighByTheirPixels) {
+    const ScoreAxis axis = drawnAxis("0000.1111.2222");
+    AxisScore s = scoreAxisGrid(axis, foundGrid(0, 4, 5, 3));
+    EXPECT_EQ(s.cut, 0);
+    EXPECT_EQ(s.cutPieces, 0);
+    s = scoreAxisGrid(axis, foundGrid(2, 4, 5, 3));
+    // Piece 0 (lines 0-3) reaches window 0 (2-5) only in part; 1 and 2 likewise.
+    EXPECT_DOUBLE_EQ(s.cut, 1.0);
+    EXPECT_EQ(s.cutPieces, 3);
+}
+
+// Ink between the windows counts in full; a block past the last window
+// (a title below, labels) a quarter.
+TEST(GridScore, InkSetApartCostsLessThanInkBetweenWindows) {
+    const ScoreAxis axis = drawnAxis("00..11..22....33");
+    // Windows 0-1 and 8-9: piece 1 (lines 4-5) between, piece 3 (14-15) after.
+    const AxisScore s = scoreAxisGrid(axis, foundGrid(0, 2, 8, 2));
+    EXPECT_DOUBLE_EQ(s.outside, 2.0 / 8 + kApartShare * 2.0 / 8);
+    EXPECT_EQ(s.cut, 0);
+    // Windows over the first three glyphs leave only the block below out.
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 2, 4, 3)).outside, kApartShare * 2.0 / 8);
+    // One window over all of it leaves nothing out.
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 16, 16, 1)).outside, 0);
+}
+
+// Whole cells: the lighter of each inked cell's two edge lines against its
+// mean line.
+TEST(GridScore, EdgeLinesOfWholeCells) {
+    ScoreAxis axis = drawnAxis("0000000");
+    axis.ink = {0, 2, 4, 2, 0, 2, 4, 2};
+    // Cells 0-3 and 4-7 each begin on a blank line.
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 4, 4, 2)).edges, 0);
+    // Cell 2-5: edges 4 and 2, mean (4 + 2 + 0 + 2) / 4 = 2: 2 / 2.
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(2, 4, 4, 1)).edges, 1.0);
+    // Windows with paper between them leave the edges to the other terms.
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(2, 3, 4, 1)).edges, 0);
+}
+
+// The glyphs sit alike in cells of their own pitch, and drift by a line
+// per cell in cells a line short.
+TEST(GridScore, PlacementOfThePiecesInTheirWindows) {
+    const ScoreAxis axis = drawnAxis(".0....1....2....");
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 5, 5, 3)).placement, 0);
+    // Cells of 4: piece 0 begins 1 line into its cell, 1 two, 2 three; from
+    // the end 2, 1, 0. No offset holds more than a third.
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 4, 4, 4)).placement, 1 - 1.0 / 3);
+}
+
+// Two glyphs in one window, with paper between them.
+TEST(GridScore, WindowsWhoseInkFallsInTwo) {
+    const ScoreAxis axis = drawnAxis("00.11.22.33");
+    AxisScore s = scoreAxisGrid(axis, foundGrid(0, 2, 3, 4));
+    EXPECT_EQ(s.split, 0);
+    s = scoreAxisGrid(axis, foundGrid(0, 5, 6, 2));
+    EXPECT_EQ(s.splitWindows, 2);
+    EXPECT_DOUBLE_EQ(s.split, 1.0);
+    // Pieces that overlap in a window are one glyph.
+    EXPECT_EQ(scoreAxisGrid(drawnAxis("0000"), foundGrid(0, 4, 4, 1)).splitWindows, 0);
+}
+
+TEST(GridScore, StrayMarksAndLargePiecesWeighLittle) {
+    // A mark of 2 pixels is left out; the 100-pixel piece weighs as the
+    // median piece (9 pixels).
+    std::vector<InkComponent> pieces = {{0, 0, 2, 2, 9}, {0, 4, 1, 4, 2}, {4, 0, 6, 2, 9}, {0, 6, 30, 9, 100}};
+    const ScoreAxis rows = scoreAxisOf(pieces, std::vector<uint64_t>(10, 1), true);
+    ASSERT_EQ(rows.pieces.size(), 3u);
+    EXPECT_EQ(rows.totalWeight, 27u);
+    EXPECT_EQ(rows.pieces[2].first, 6);
+    EXPECT_EQ(rows.pieces[2].last, 9);
+    const ScoreAxis columns = scoreAxisOf(pieces, std::vector<uint64_t>(31, 1), false);
+    EXPECT_EQ(columns.pieces[1].first, 4);
+    EXPECT_EQ(columns.pieces[1].last, 6);
+}
+
+TEST(GridScore, PriorsFavourTheFontsPeopleDraw) {
+    const AxisGrid rows16 = foundGrid(0, 16, 16, 16), columns16 = foundGrid(0, 8, 8, 16);
+    const AxisGrid rows17 = foundGrid(0, 16, 16, 17), columns17 = foundGrid(0, 8, 8, 17);
+    // 16 a row, 256 in all.
+    EXPECT_DOUBLE_EQ(priorCost(rows16, columns16), -0.04);
+    EXPECT_DOUBLE_EQ(priorCost(rows17, columns17), 0);
+    // Cells three times as tall as wide, or flatter than square.
+    EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 24, 24, 3), foundGrid(0, 8, 8, 5)), 0.02);
+    EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 6, 6, 3), foundGrid(0, 8, 8, 5)), 0.02);
+}
+
+}  // namespace
