@@ -52,8 +52,8 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     chosen.scored = true;
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
-    const bool decided = !d.close && d.rows.grid.found && d.columns.grid.found;
-    d.rowsOverruled = decided && take(d.rows, d.rowsOverruled, true, g);
-    d.columnsOverruled = decided && take(d.columns, d.columnsOverruled, false, g);
+    const bool decided = d.rows.grid.found && d.columns.grid.found;
+    d.rowsOverruled = decided && !d.rowsClose && take(d.rows, d.rowsOverruled, true, g);
+    d.columnsOverruled = decided && !d.columnsClose && take(d.columns, d.columnsOverruled, false, g);
     return chosen;
 }

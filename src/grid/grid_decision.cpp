@@ -24,14 +24,14 @@ const ScoredAxis* fromRulesOf(const std::vector<ScoredAxis>& list) {
     return nullptr;
 }
 
-// The best few, and the finder's own grid, or only that when `fixed`.
-std::vector<const ScoredAxis*> contenders(const std::vector<ScoredAxis>& list, const ScoredAxis* fixed) {
-    if (fixed != nullptr) return {fixed};
+// The best few, and the finder's own grid; or only that one, when `fixed`.
+std::vector<const ScoredAxis*> contenders(const std::vector<ScoredAxis>& list, bool fixed) {
+    const ScoredAxis* rules = fromRulesOf(list);
+    if (fixed && rules != nullptr) return {rules};
     std::vector<const ScoredAxis*> all;
     for (const ScoredAxis& s : list) all.push_back(&s);
     std::stable_sort(all.begin(), all.end(), [](const ScoredAxis* a, const ScoredAxis* b) { return a->cost < b->cost; });
     if (all.size() > kPaired) all.resize(kPaired);
-    const ScoredAxis* rules = fromRulesOf(list);
     if (rules != nullptr && std::find(all.begin(), all.end(), rules) == all.end()) all.push_back(rules);
     return all;
 }
@@ -50,18 +50,18 @@ Pair bestPair(const std::vector<const ScoredAxis*>& rows, const std::vector<cons
     return best;
 }
 
-void noteRunnerUp(GridDecision& d, const Pair& chosen, const std::vector<const ScoredAxis*>& rows,
-                  const std::vector<const ScoredAxis*>& columns) {
+void keepCloser(RunnerUp& runnerUp, const ScoredAxis& axis, double margin) {
+    if (runnerUp.found && margin >= runnerUp.margin) return;
+    runnerUp = {true, axis, margin};
+}
+
+void noteRunnersUp(GridDecision& d, const Pair& chosen, const std::vector<const ScoredAxis*>& rows,
+                   const std::vector<const ScoredAxis*>& columns) {
     for (const ScoredAxis* r : rows)
         for (const ScoredAxis* c : columns) {
-            const bool rowsDiffer = !writesAlike(r->grid, chosen.rows->grid);
-            if (!rowsDiffer && writesAlike(c->grid, chosen.columns->grid)) continue;
-            const Pair p = pairOf(*r, *c);
-            if (d.hasRunnerUp && p.cost - chosen.cost >= d.margin) continue;
-            d.hasRunnerUp = true;
-            d.runnerUpRows = rowsDiffer;
-            d.runnerUp = rowsDiffer ? *r : *c;
-            d.margin = p.cost - chosen.cost;
+            const double margin = pairOf(*r, *c).cost - chosen.cost;
+            if (!writesAlike(r->grid, chosen.rows->grid)) keepCloser(d.rowsRunnerUp, *r, margin);
+            if (!writesAlike(c->grid, chosen.columns->grid)) keepCloser(d.columnsRunnerUp, *c, margin);
         }
 }
 
@@ -81,31 +81,26 @@ std::vector<ScoredAxis> scoreCandidates(const ScoreAxis& axis, const std::vector
 GridDecision decideGrid(const std::vector<ScoredAxis>& rows, const std::vector<ScoredAxis>& columns) {
     GridDecision d;
     if (rows.empty() || columns.empty()) return d;
-    const ScoredAxis* rulesRows = fromRulesOf(rows);
-    const ScoredAxis* rulesColumns = fromRulesOf(columns);
-    const bool rulesFound = rulesRows != nullptr && rulesColumns != nullptr;
-    // Where the rules found both ways, every pairing competes with theirs;
-    // where they found one way, that way stays and the other is chosen.
-    const std::vector<const ScoredAxis*> rowList = contenders(rows, rulesFound ? nullptr : rulesRows);
-    const std::vector<const ScoredAxis*> columnList = contenders(columns, rulesFound ? nullptr : rulesColumns);
+    // Every pairing competes with the rules' own grid (in the directions
+    // where they found one), which stands unless beaten clearly.
+    const std::vector<const ScoredAxis*> rowList = contenders(rows, false), columnList = contenders(columns, false);
     Pair chosen = bestPair(rowList, columnList);
-    if (rulesFound) {
-        const Pair rules = pairOf(*rulesRows, *rulesColumns);
-        if (rules.cost - chosen.cost <= kClearMargin) chosen = rules;
-    }
+    const Pair rules = bestPair(contenders(rows, true), contenders(columns, true));
+    if (rules.cost - chosen.cost <= kClearMargin) chosen = rules;
     d.rows = *chosen.rows;
     d.columns = *chosen.columns;
     d.rowsOverruled = !chosen.rows->fromRules;
     d.columnsOverruled = !chosen.columns->fromRules;
-    noteRunnerUp(d, chosen, rowList, columnList);
-    d.close = (d.rowsOverruled || d.columnsOverruled) && d.hasRunnerUp && d.margin <= kClearMargin;
+    noteRunnersUp(d, chosen, rowList, columnList);
+    d.rowsClose = d.rowsOverruled && d.rowsRunnerUp.found && d.rowsRunnerUp.margin <= kClearMargin;
+    d.columnsClose = d.columnsOverruled && d.columnsRunnerUp.found && d.columnsRunnerUp.margin <= kClearMargin;
     return d;
 }
 
 std::string whyItLost(const ScoredAxis& loser, bool rows) {
     const AxisGrid& g = loser.grid;
     const AxisScore& s = loser.score;
-    const std::string grid = std::to_string(g.count) + (rows ? " rows" : " columns") + " at a " +
+    const std::string grid = std::to_string(g.count) + (rows ? " row" : " column") + (g.count == 1 ? "" : "s") + " at a " +
                              (rows ? "vertical" : "horizontal") + " pitch of " + std::to_string(g.pitch);
     const double terms[] = {kCutWeight * s.cut, kOutsideWeight * s.outside, kSplitWeight * s.split,
                             kEdgeWeight * s.edges, kPlacementWeight * s.placement};

@@ -24,17 +24,22 @@ std::vector<ScoredAxis> scoreCandidates(const ScoreAxis& axis, const std::vector
 // else before it is taken without asking.
 constexpr double kClearMargin = 0.1;
 
+// The best grid whose windows one way write something else than the
+// chosen grid's, and its cost above the chosen grid's (both directions,
+// with the priors).
+struct RunnerUp {
+    bool found = false;
+    ScoredAxis axis;
+    double margin = 0;
+};
+
 struct GridDecision {
     ScoredAxis rows, columns;  // grid.found false: none
     bool rowsOverruled = false, columnsOverruled = false;  // the score chose against the rules
-    // The best grid whose pitch differs one way, and its cost above the
-    // chosen grid's (both directions with the priors).
-    bool hasRunnerUp = false;
-    bool runnerUpRows = false;
-    ScoredAxis runnerUp;
-    double margin = 0;
-    // The score chose, but not by a clear margin: the user must say.
-    bool close = false;
+    RunnerUp rowsRunnerUp, columnsRunnerUp;
+    // The score chose against the rules one way, but not by a clear margin
+    // over another grid that way: the user must say.
+    bool rowsClose = false, columnsClose = false;
 };
 
 GridDecision decideGrid(const std::vector<ScoredAxis>& rows, const std::vector<ScoredAxis>& columns);

@@ -26,11 +26,11 @@ TEST(GridDecision, TheRulesStandUnlessBeatenClearly) {
     GridDecision d = decideGrid({rules, other}, {kColumns});
     EXPECT_EQ(d.rows.grid.pitch, 8);
     EXPECT_FALSE(d.rowsOverruled);
-    EXPECT_FALSE(d.close);
-    ASSERT_TRUE(d.hasRunnerUp);
-    EXPECT_TRUE(d.runnerUpRows);
-    EXPECT_EQ(d.runnerUp.grid.pitch, 16);
-    EXPECT_NEAR(d.margin, -kClearMargin / 2, 1e-12);
+    EXPECT_FALSE(d.rowsClose);
+    ASSERT_TRUE(d.rowsRunnerUp.found);
+    EXPECT_EQ(d.rowsRunnerUp.axis.grid.pitch, 16);
+    EXPECT_NEAR(d.rowsRunnerUp.margin, -kClearMargin / 2, 1e-12);
+    EXPECT_FALSE(d.columnsRunnerUp.found);
 
     // Beaten by more than the margin: the score chooses.
     const ScoredAxis better = scored(foundGrid(0, 16, 16, 2), 0.5 - 2 * kClearMargin);
@@ -38,9 +38,9 @@ TEST(GridDecision, TheRulesStandUnlessBeatenClearly) {
     EXPECT_EQ(d.rows.grid.pitch, 16);
     EXPECT_TRUE(d.rowsOverruled);
     EXPECT_FALSE(d.columnsOverruled);
-    EXPECT_EQ(d.runnerUp.grid.pitch, 8);
-    EXPECT_NEAR(d.margin, 2 * kClearMargin, 1e-12);
-    EXPECT_FALSE(d.close);
+    EXPECT_EQ(d.rowsRunnerUp.axis.grid.pitch, 8);
+    EXPECT_NEAR(d.rowsRunnerUp.margin, 2 * kClearMargin, 1e-12);
+    EXPECT_FALSE(d.rowsClose);
 }
 
 // Where the rules found no rows, the best of the candidates is taken, and
@@ -50,16 +50,31 @@ TEST(GridDecision, WithoutTheRulesAClearWinnerOrAsk) {
     GridDecision d = decideGrid({b, a}, {kColumns});
     EXPECT_EQ(d.rows.grid.pitch, 8);
     EXPECT_TRUE(d.rowsOverruled);
-    EXPECT_FALSE(d.close);
+    EXPECT_FALSE(d.rowsClose);
     const ScoredAxis nearB = scored(foundGrid(0, 16, 16, 2), 0.1 + kClearMargin / 2);
     d = decideGrid({nearB, a}, {kColumns});
     EXPECT_EQ(d.rows.grid.pitch, 8);
-    EXPECT_TRUE(d.close);
+    EXPECT_TRUE(d.rowsClose);
     // The same pitch over the same inked cells writes the same font: no
     // question to ask.
     const ScoredAxis sameFont = scored(foundGrid(1, 7, 8, 4), 0.1 + kClearMargin / 2);
     d = decideGrid({sameFont, a}, {kColumns});
-    EXPECT_FALSE(d.close);
+    EXPECT_FALSE(d.rowsClose);
+}
+
+// A close call the other way does not hold back a clear one: the columns
+// the rules found stand, with a near rival, and the rows they got wrong
+// are taken from the score.
+TEST(GridDecision, EachDirectionByItsOwnMargin) {
+    const ScoredAxis rulesRows = scored(foundGrid(0, 30, 31, 1), 0.3, true);
+    const ScoredAxis rows = scored(foundGrid(0, 16, 16, 2), 0.1);
+    const ScoredAxis rivalColumns = scored(foundGrid(8, 8, 8, 15), 0.01);
+    const GridDecision d = decideGrid({rulesRows, rows}, {kColumns, rivalColumns});
+    EXPECT_TRUE(d.rowsOverruled);
+    EXPECT_FALSE(d.rowsClose);
+    EXPECT_FALSE(d.columnsOverruled);
+    EXPECT_FALSE(d.columnsClose);
+    EXPECT_EQ(d.columnsRunnerUp.axis.grid.count, 15);
 }
 
 // The priors break a tie between 17 cells a row (labels taken for glyphs)

@@ -1,6 +1,7 @@
 #include "grid/grid_score.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -37,6 +38,32 @@ double commonPlace(const std::vector<uint64_t>& tops, const std::vector<uint64_t
     return share(std::max(top, bottom), weight);
 }
 
+// A line counts as nearly blank below a quarter of the mean line, and as
+// inside the windows with a quarter of their ink or more on either side:
+// the blank lines a glyph keeps above and below it are no gap.
+double innerGapOf(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
+    if (grid.size < 3) return 0;
+    const int64_t lines = static_cast<int64_t>(ink.size());
+    std::vector<uint64_t> folded(static_cast<size_t>(grid.size));
+    uint64_t sum = 0;
+    for (int64_t k = 0; k < grid.count; ++k)
+        for (int64_t o = 0; o < grid.size; ++o) {
+            const int64_t i = grid.start + k * grid.pitch + o;
+            if (i < 0 || i >= lines) continue;
+            folded[static_cast<size_t>(o)] += ink[static_cast<size_t>(i)];
+            sum += ink[static_cast<size_t>(i)];
+        }
+    if (sum == 0) return 0;
+    uint64_t before = 0, lightest = UINT64_MAX;
+    for (size_t o = 0; o + 1 < folded.size(); ++o) {
+        if (4 * before >= sum && 4 * (sum - before - folded[o]) >= sum) lightest = std::min(lightest, folded[o]);
+        before += folded[o];
+    }
+    if (lightest == UINT64_MAX) return 0;
+    const double mean = static_cast<double>(sum) / static_cast<double>(grid.size);
+    return std::max(0.0, 1 - 4 * static_cast<double>(lightest) / mean);
+}
+
 }  // namespace
 
 WindowReach windowReach(const AxisGrid& grid, int64_t first, int64_t last) {
@@ -70,7 +97,7 @@ ScoreAxis scoreAxisOf(const std::vector<InkComponent>& pieces, std::vector<uint6
 
 double AxisScore::total() const {
     return kCutWeight * cut + kOutsideWeight * outside + kEdgeWeight * edges + kPlacementWeight * placement +
-           kSplitWeight * split;
+           kSplitWeight * split + kInnerGapWeight * innerGap;
 }
 
 AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid) {
@@ -109,6 +136,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid) {
     const auto windows = std::unique(inked.begin(), inked.end()) - inked.begin();
     score.splitWindows = splitWindows(inside);
     score.split = windows == 0 ? 0 : static_cast<double>(score.splitWindows) / static_cast<double>(windows);
+    score.innerGap = innerGapOf(axis.ink, grid);
     if (grid.size >= grid.pitch) {
         uint64_t edge = 0, mean = 0;
         const int64_t lines = static_cast<int64_t>(axis.ink.size());

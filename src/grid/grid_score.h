@@ -50,6 +50,11 @@ struct AxisScore {
     // between: two glyphs in one window, or the halves of a taller glyph.
     double split = 0;
     int64_t splitWindows = 0;
+    // The lightest line inside the windows (neither first nor last), summed
+    // over every window, against their mean line: near 1 when nearly blank.
+    // Touching glyph rows leave no blank line between them, yet the line
+    // each leaves blank at its edge shows in the middle of a window of two.
+    double innerGap = 0;
     double total() const;
 };
 
@@ -59,6 +64,7 @@ constexpr double kApartShare = 0.25;  // of a piece set apart, against one betwe
 constexpr double kEdgeWeight = 0.5;
 constexpr double kPlacementWeight = 0.5;
 constexpr double kSplitWeight = 2;
+constexpr double kInnerGapWeight = 2;
 
 AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid);
 

@@ -27,10 +27,10 @@ ScoreAxis drawnAxis(const std::string& lines) {
 
 TEST(GridScore, EveryTermAddsItsWeight) {
     // Each term counts against a grid, and cut glyphs count the most.
-    double AxisScore::*terms[] = {&AxisScore::cut, &AxisScore::outside, &AxisScore::edges, &AxisScore::placement,
-                                  &AxisScore::split};
-    const double weights[] = {kCutWeight, kOutsideWeight, kEdgeWeight, kPlacementWeight, kSplitWeight};
-    for (size_t i = 0; i < 5; ++i) {
+    double AxisScore::*terms[] = {&AxisScore::cut,   &AxisScore::outside, &AxisScore::edges, &AxisScore::placement,
+                                  &AxisScore::split, &AxisScore::innerGap};
+    const double weights[] = {kCutWeight, kOutsideWeight, kEdgeWeight, kPlacementWeight, kSplitWeight, kInnerGapWeight};
+    for (size_t i = 0; i < 6; ++i) {
         AxisScore s;
         s.*terms[i] = 1;
         EXPECT_DOUBLE_EQ(s.total(), weights[i]) << i;
@@ -101,6 +101,21 @@ TEST(GridScore, WindowsWhoseInkFallsInTwo) {
     EXPECT_DOUBLE_EQ(s.split, 1.0);
     // Pieces that overlap in a window are one glyph.
     EXPECT_EQ(scoreAxisGrid(drawnAxis("0000"), foundGrid(0, 4, 4, 1)).splitWindows, 0);
+}
+
+// Two rows of glyphs that touch, each with its last line nearly blank: a
+// window of both has that line in its middle.
+TEST(GridScore, NearlyBlankLinesInsideTheWindows) {
+    ScoreAxis axis;
+    axis.ink = {8, 12, 8, 1, 8, 12, 8, 0};
+    // Windows of 4: inner lines 1-2 hold 12 + 12 and 8 + 8, the mean line
+    // 57 / 4: none nearly blank.
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 4, 4, 2)).innerGap, 0);
+    // One window of 8: line 3 holds 1 against a mean of 57 / 8.
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 8, 8, 1)).innerGap, 1 - 4 * 8.0 / 57);
+    // Line 7, blank, is the window's last: no gap inside.
+    axis.ink[3] = 8;
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 8, 8, 1)).innerGap, 0);
 }
 
 TEST(GridScore, StrayMarksAndLargePiecesWeighLittle) {

@@ -271,9 +271,10 @@ std::string gridReport(const InspectArgs& args, const SheetAnalysis& a, const Co
                       wasGiven(args, "-oY"), a.rows.firstInk + grid.offsetY, notes);
     // Where the score chose against the finder's rules, what it weighed.
     const GridDecision& d = a.decision;
-    if ((d.rowsOverruled || d.columnsOverruled) && d.hasRunnerUp)
+    const bool rows = d.rowsOverruled && d.rowsRunnerUp.found;
+    if (rows || (d.columnsOverruled && d.columnsRunnerUp.found))
         text += "The grid scored clearly best of the candidates; the next best, " +
-                whyItLost(d.runnerUp, d.runnerUpRows) + ".\n";
+                whyItLost(rows ? d.rowsRunnerUp.axis : d.columnsRunnerUp.axis, rows) + ".\n";
     return text;
 }
 
