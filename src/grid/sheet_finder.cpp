@@ -2,82 +2,12 @@
 
 #include <algorithm>
 
+#include "grid/cell_bands.h"
 #include "grid/given_grid.h"
+#include "grid/line_ink.h"
 #include "sheet/font_sheet.h"
 
 namespace {
-
-int64_t widthOf(const FontSheet& sheet) { return int64_t{sheet.rowStride} * 8; }
-
-// Every line in one band, or only the lines in the windows of `grid`.
-std::vector<int32_t> windowBand(const AxisGrid* grid, int64_t lines) {
-    std::vector<int32_t> band(static_cast<size_t>(lines), 0);
-    if (grid)
-        for (int64_t i = 0; i < lines; ++i) band[static_cast<size_t>(i)] = inGridWindow(i, *grid) ? 0 : -1;
-    return band;
-}
-
-// The cells of `cells` that begin before line `lines`: a count given far
-// beyond the sheet must not size anything.
-CellRun clipped(CellRun cells, int64_t lines) {
-    if (cells.pitch > 0) cells.count = std::min(cells.count, std::max<int64_t>(ceilDiv(lines - cells.start, cells.pitch), 0));
-    return cells;
-}
-
-// Ink per line of one direction within the cells of the other.
-BandProfile columnsByCell(const FontSheet& sheet, const CellRun& rows);
-BandProfile rowsByCell(const FontSheet& sheet, const CellRun& columns);
-
-// The band of every line is its cell; lines outside every cell are left out.
-std::vector<int32_t> cellBands(const CellRun& cells, int64_t lines) {
-    std::vector<int32_t> band(static_cast<size_t>(lines), -1);
-    for (int64_t i = 0; i < lines; ++i) {
-        const int64_t k = floorDiv(i - cells.start, cells.pitch);
-        if (k >= 0 && k < cells.count) band[static_cast<size_t>(i)] = static_cast<int32_t>(k);
-    }
-    return band;
-}
-
-CellRun cellsOf(const AxisGrid& grid) { return {grid.start, grid.pitch, grid.count}; }
-
-BandProfile columnsByCell(const FontSheet& sheet, const CellRun& rows) {
-    const CellRun cells = clipped(rows, sheet.height);
-    return columnInkByBand(sheet, cellBands(cells, sheet.height), cells.count);
-}
-
-BandProfile rowsByCell(const FontSheet& sheet, const CellRun& columns) {
-    const int64_t width = int64_t{sheet.rowStride} * 8;
-    const CellRun cells = clipped(columns, width);
-    return rowInkByBand(sheet, cellBands(cells, width), cells.count);
-}
-
-std::vector<bool> blankOf(const std::vector<uint64_t>& ink) {
-    std::vector<bool> blank(ink.size());
-    for (size_t i = 0; i < ink.size(); ++i) blank[i] = ink[i] == 0;
-    return blank;
-}
-
-// A mark of a pixel or two at either end, far lighter than the glyphs, is
-// left to the report as a stray mark: it must not decide the grid.
-void dropStrays(std::vector<bool>& blank, const std::vector<uint64_t>& ink) {
-    const std::vector<InkRun> runs = findInkRuns(blank);
-    if (runs.size() < 3) return;
-    std::vector<uint64_t> sums;
-    uint64_t total = 0;
-    for (const InkRun& run : runs) {
-        uint64_t sum = 0;
-        for (int64_t i = run.first; i <= run.last; ++i) sum += ink[static_cast<size_t>(i)];
-        sums.push_back(sum);
-        total += sum;
-    }
-    const uint64_t light = std::max<uint64_t>(2, total / runs.size() / 100);
-    const auto clear = [&](size_t r) {
-        for (int64_t i = runs[r].first; i <= runs[r].last; ++i) blank[static_cast<size_t>(i)] = true;
-    };
-    size_t front = 0, back = runs.size() - 1;
-    for (int k = 0; k < 2 && back - front >= 2 && sums[front] <= light; ++k) clear(front++);
-    for (int k = 0; k < 2 && back - front >= 2 && sums[back] <= light; ++k) clear(back--);
-}
 
 // Labels left of the glyph rows, or above the columns, fold in as cells of
 // their own when they fit the windows, or stop the fold at the right pitch.
@@ -190,13 +120,8 @@ AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given, bool col
 
 struct Search {
     const FontSheet& sheet;
-    int64_t width, height;
-    std::vector<uint64_t> rowTotals(const AxisGrid* columns) const {
-        return rowInkByBand(sheet, windowBand(columns, width), 1).total();
-    }
-    std::vector<uint64_t> columnTotals(const AxisGrid* rows) const {
-        return columnInkByBand(sheet, windowBand(rows, height), 1).total();
-    }
+    std::vector<uint64_t> rowTotals(const AxisGrid* columns) const { return ::rowTotals(sheet, columns); }
+    std::vector<uint64_t> columnTotals(const AxisGrid* rows) const { return ::columnTotals(sheet, rows); }
 };
 
 // Glyphs that touch their neighbours make one long cell. A single cell
@@ -206,19 +131,6 @@ bool weak(const AxisGrid& grid, const AxisGiven& given, const AxisGrid& other) {
     if (!grid.found || grid.noSeparator) return true;
     const bool sized = given.pitch > 0 || given.size > 0;
     return !sized && grid.inkCells == 1 && (other.inkCells <= 1 || grid.size > 4 * other.pitch);
-}
-
-int64_t lastInkOf(const std::vector<uint64_t>& ink) {
-    int64_t last = static_cast<int64_t>(ink.size()) - 1;
-    while (last >= 0 && ink[static_cast<size_t>(last)] == 0) --last;
-    return last;
-}
-
-// The size of `ink` when no line holds ink.
-int64_t firstInkOf(const std::vector<uint64_t>& ink) {
-    int64_t first = 0;
-    while (first < static_cast<int64_t>(ink.size()) && ink[static_cast<size_t>(first)] == 0) ++first;
-    return first;
 }
 
 // Windows that leave out a twentieth of the ink, or few cells, may only fit
@@ -660,10 +572,6 @@ RuleLines scaledUp(RuleLines rules, int64_t scale, int64_t phase) {
     return rules;
 }
 
-int64_t spanOf(const std::vector<uint64_t>& ink) {
-    return std::max<int64_t>(lastInkOf(ink) - firstInkOf(ink) + 1, 0);
-}
-
 }  // namespace
 
 SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
@@ -740,7 +648,7 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
     }
     FontSheet cleaned;
     const FontSheet* searched = &withoutRules(sheet, result.ruleRows, result.ruleColumns, cleaned);
-    const Search search{*searched, widthOf(*searched), searched->height};
+    const Search search{*searched};
 
     // A direction given in full is not searched; given both ways, the grid
     // is the given one.
