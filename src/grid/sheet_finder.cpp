@@ -5,6 +5,7 @@
 #include "grid/cell_bands.h"
 #include "grid/given_grid.h"
 #include "grid/line_ink.h"
+#include "grid/sheet_rules.h"
 #include "sheet/font_sheet.h"
 
 namespace {
@@ -601,51 +602,9 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
 
     // Rule lines in the ink colour are not glyphs: the cells are what lies
     // between them.
-    const std::vector<uint64_t> allRowInk = rowInk(sheet), allColumnInk = columnInk(sheet);
-    result.ruleRows = findRuleLines(allRowInk, spanOf(allColumnInk));
-    result.ruleColumns = findRuleLines(allColumnInk, spanOf(allRowInk));
-    // Given values decide: a glyph's full edge line is no rule when the
-    // given pitch differs or the given glyph would cover it.
-    const auto fitsGiven = [](const RuleLines& rules, const AxisGiven& given) {
-        return (given.pitch <= 0 || given.pitch == rules.pitch) &&
-               (given.size <= 0 || given.size <= rules.pitch - rules.width);
-    };
-    if (!fitsGiven(result.ruleRows, rowGiven)) result.ruleRows = RuleLines{};
-    if (!fitsGiven(result.ruleColumns, columnGiven)) result.ruleColumns = RuleLines{};
-    // Grid lines cross both ways; nearly full lines one way only are glyphs
-    // (underlined letters, a row of box-drawing bars). Only a single line
-    // of cells, with lines between them and none around, has rules one way:
-    // then three or more, each running the whole length of the ink, which
-    // is one unbroken band across them.
-    const auto betweenOnly = [](const RuleLines& rules, const std::vector<uint64_t>& ink,
-                                const std::vector<uint64_t>& across) {
-        if (!rules.found || rules.count < 3) return false;
-        const int64_t length = spanOf(across);
-        for (int64_t i = firstInkOf(across); i <= lastInkOf(across); ++i)
-            if (across[static_cast<size_t>(i)] == 0) return false;
-        for (int64_t k = 0; k < rules.count; ++k)
-            for (int64_t i = rules.first + k * rules.pitch; i < rules.first + k * rules.pitch + rules.width; ++i)
-                if (ink[static_cast<size_t>(i)] != static_cast<uint64_t>(length)) return false;
-        return true;
-    };
-    if (!result.ruleRows.found || !result.ruleColumns.found) {
-        // A row of glyphs under 16 lines tall is searched for rules again,
-        // as short as 6 lines: they must then cross both ways, or lie
-        // between the cells only as above.
-        const auto again = [&](const RuleLines& found, const std::vector<uint64_t>& ink,
-                               const std::vector<uint64_t>& across, const AxisGiven& given) {
-            if (found.found) return found;
-            const RuleLines rules = findRuleLines(ink, spanOf(across), 6);
-            return fitsGiven(rules, given) ? rules : RuleLines{};
-        };
-        const RuleLines shortRows = again(result.ruleRows, allRowInk, allColumnInk, rowGiven);
-        const RuleLines shortColumns = again(result.ruleColumns, allColumnInk, allRowInk, columnGiven);
-        const bool both = shortRows.found && shortColumns.found;
-        const bool keepColumns = both || (!shortRows.found && betweenOnly(shortColumns, allColumnInk, allRowInk));
-        const bool keepRows = both || (!shortColumns.found && betweenOnly(shortRows, allRowInk, allColumnInk));
-        result.ruleColumns = keepColumns ? shortColumns : RuleLines{};
-        result.ruleRows = keepRows ? shortRows : RuleLines{};
-    }
+    const SheetRules rules = findSheetRules(rowInk(sheet), columnInk(sheet), rowGiven, columnGiven);
+    result.ruleRows = rules.rows;
+    result.ruleColumns = rules.columns;
     FontSheet cleaned;
     const FontSheet* searched = &withoutRules(sheet, result.ruleRows, result.ruleColumns, cleaned);
     const Search search{*searched};

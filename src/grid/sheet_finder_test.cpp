@@ -2,26 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "finder_sheets.h"
 #include "sheet_art.h"
 #include "small_sheets.h"
 
 namespace {
-
-// Eight 3 x 3 glyphs without a blank column or row inside.
-const char* const kGlyphs[] = {"xxx/x.x/xxx", "x.x/xxx/x.x", ".x./xxx/.x.", "xx./.xx/..x",
-                               "xxx/.x./.x.", "x../xxx/..x", ".xx/xx./x..", "xxx/xx./x.."};
-
-struct Expected {
-    int64_t start, size, pitch, count;
-};
-
-void expectAxis(const AxisGrid& grid, const Expected& e, const char* what) {
-    EXPECT_TRUE(grid.found) << what;
-    EXPECT_EQ(grid.start, e.start) << what;
-    EXPECT_EQ(grid.size, e.size) << what;
-    EXPECT_EQ(grid.pitch, e.pitch) << what;
-    EXPECT_EQ(grid.count, e.count) << what;
-}
 
 // 16 x 16 cells of 4 x 4: each glyph at (1, 1) of its cell, so the blank
 // line is on the left and on top; every 37th cell a full block, so those
@@ -33,7 +18,7 @@ TEST(SheetFinder, DenseSheetWithTheBlankLineOnTheLeft) {
         if (k % 37 == 5)
             place(art, x, y, "xxxx/xxxx/xxxx/xxxx");
         else
-            place(art, x + 1, y + 1, kGlyphs[k % 8]);
+            place(art, x + 1, y + 1, kSolidGlyphs[k % 8]);
     }
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {}, {}, 64);
     expectAxis(grid.columns, {0, 4, 4, 16}, "columns");
@@ -54,7 +39,7 @@ TEST(SheetFinder, DenseSheetInABorderWithAMark) {
         if (k % 37 == 5)
             place(art, x, y, "xxxx/xxxx/xxxx/xxxx");
         else
-            place(art, x + 1, y + 1, kGlyphs[k % 8]);
+            place(art, x + 1, y + 1, kSolidGlyphs[k % 8]);
     }
     place(art, 0, 0, "x");
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 66), {}, {}, 66);
@@ -67,52 +52,12 @@ TEST(SheetFinder, DenseSheetInABorderWithAMark) {
 TEST(SheetFinder, DenseSheetWithGivenCell) {
     std::vector<std::string> art(64);
     for (size_t k = 0; k < 256; ++k)
-        place(art, (k % 16) * 4 + 1, (k / 16) * 4 + 1, k % 37 == 5 ? "xxx/xxx/xxx" : kGlyphs[k % 8]);
+        place(art, (k % 16) * 4 + 1, (k / 16) * 4 + 1, k % 37 == 5 ? "xxx/xxx/xxx" : kSolidGlyphs[k % 8]);
     for (size_t y = 0; y < 64; y += 8) place(art, 0, y, "x");  // no line blank across
     for (size_t x = 0; x < 64; x += 8) place(art, x, 0, "x");
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {4, 4, 0}, {4, 4, 0}, 64);
     expectAxis(grid.columns, {0, 4, 4, 16}, "columns");
     expectAxis(grid.rows, {0, 4, 4, 16}, "rows");
-}
-
-// Six columns and five rows of 5 x 5 glyphs between rules one pixel wide.
-std::vector<std::string> ruled(bool frame) {
-    const char* const glyphs[] = {"xxxxx/x...x/x...x/x...x/xxxxx", "x...x/.x.x./..x../.x.x./x...x",
-                                  "..x../..x../xxxxx/..x../..x..", "x..../x..../x..../x..../xxxxx"};
-    std::vector<std::string> art;
-    const size_t origin = frame ? 1 : 0;
-    const size_t width = 6 * 6 + (frame ? 1 : -1), height = 5 * 6 + (frame ? 1 : -1);
-    art.assign(height, std::string(width, '.'));
-    for (size_t k = 0; k < 30; ++k) place(art, origin + (k % 6) * 6, origin + (k / 6) * 6, glyphs[k % 4]);
-    for (size_t line = frame ? 0 : 5; line < width; line += 6)
-        for (size_t y = 0; y < height; ++y) art[y][line] = 'x';
-    for (size_t line = frame ? 0 : 5; line < height; line += 6) art[line] = std::string(width, 'x');
-    return art;
-}
-
-TEST(SheetFinder, GridLinesWithAFrame) {
-    const SheetGrid grid = findSheetGrid(sheetFromArt(ruled(true), 64), {}, {}, 37);
-    ASSERT_TRUE(grid.ruleColumns.found);
-    EXPECT_EQ(grid.ruleColumns.first, 0);
-    EXPECT_EQ(grid.ruleColumns.width, 1);
-    EXPECT_EQ(grid.ruleColumns.pitch, 6);
-    EXPECT_EQ(grid.ruleColumns.count, 7);
-    ASSERT_TRUE(grid.ruleRows.found);
-    EXPECT_EQ(grid.ruleRows.count, 6);
-    // The windows are the cells' insides.
-    expectAxis(grid.columns, {1, 5, 6, 6}, "columns");
-    expectAxis(grid.rows, {1, 5, 6, 5}, "rows");
-}
-
-TEST(SheetFinder, GridLinesWithoutAFrame) {
-    const SheetGrid grid = findSheetGrid(sheetFromArt(ruled(false), 64), {}, {}, 35);
-    ASSERT_TRUE(grid.ruleColumns.found);
-    EXPECT_EQ(grid.ruleColumns.first, 5);
-    EXPECT_EQ(grid.ruleColumns.count, 5);
-    ASSERT_TRUE(grid.ruleRows.found);
-    EXPECT_EQ(grid.ruleRows.count, 4);
-    expectAxis(grid.columns, {0, 5, 6, 6}, "columns");
-    expectAxis(grid.rows, {0, 5, 6, 5}, "rows");
 }
 
 // A title bar above the grid and two label glyphs left of each glyph row,
@@ -121,9 +66,9 @@ TEST(SheetFinder, TitleAndRowLabelsStayOutside) {
     std::vector<std::string> art(22);
     place(art, 12, 0, "xxxxxxxxxxxxxxxxxxxxxxxxxxx/xxxxxxxxxxxxxxxxxxxxxxxxxxx");
     for (size_t r = 0; r < 4; ++r) {
-        place(art, 0, 6 + r * 4, kGlyphs[r]);
-        place(art, 4, 6 + r * 4, kGlyphs[r + 4]);
-        for (size_t c = 0; c < 8; ++c) place(art, 12 + c * 4, 6 + r * 4, kGlyphs[(r + c) % 8]);
+        place(art, 0, 6 + r * 4, kSolidGlyphs[r]);
+        place(art, 4, 6 + r * 4, kSolidGlyphs[r + 4]);
+        for (size_t c = 0; c < 8; ++c) place(art, 12 + c * 4, 6 + r * 4, kSolidGlyphs[(r + c) % 8]);
     }
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {}, {}, 64);
     expectAxis(grid.columns, {12, 3, 4, 8}, "columns");
@@ -133,7 +78,7 @@ TEST(SheetFinder, TitleAndRowLabelsStayOutside) {
 // A spaced sheet drawn at twice its size: found as drawn, the scale noted.
 TEST(SheetFinder, ScaledTwice) {
     std::vector<std::string> small(12);
-    for (size_t k = 0; k < 12; ++k) place(small, 1 + (k % 4) * 5, 1 + (k / 4) * 4, kGlyphs[k % 8]);
+    for (size_t k = 0; k < 12; ++k) place(small, 1 + (k % 4) * 5, 1 + (k / 4) * 4, kSolidGlyphs[k % 8]);
     std::vector<std::string> art;
     for (const std::string& row : small) {
         std::string wide;
@@ -154,7 +99,7 @@ TEST(SheetFinder, ScaledTwice) {
 // 16 rows, so those rows are cells.
 TEST(SheetFinder, LeadingBlankRowsThatAreCells) {
     std::vector<std::string> art(16);
-    for (size_t k = 8; k < 16; ++k) place(art, (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
+    for (size_t k = 8; k < 16; ++k) place(art, (k % 4) * 4, (k / 4) * 4, kSolidGlyphs[k % 8]);
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 16);
     expectAxis(grid.rows, {0, 3, 4, 4}, "rows");
     EXPECT_EQ(grid.rows.leadingBlankCells, 2);
@@ -165,7 +110,7 @@ TEST(SheetFinder, LeadingBlankRowsThatAreCells) {
 // The same blank rows as a margin: the sheet goes on past the last cell.
 TEST(SheetFinder, LeadingBlankRowsThatAreMargin) {
     std::vector<std::string> art(18);
-    for (size_t k = 8; k < 16; ++k) place(art, (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
+    for (size_t k = 8; k < 16; ++k) place(art, (k % 4) * 4, (k / 4) * 4, kSolidGlyphs[k % 8]);
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 16);
     expectAxis(grid.rows, {8, 3, 4, 2}, "rows");
     EXPECT_EQ(grid.rows.leadingBlankCells, 0);
@@ -175,7 +120,7 @@ TEST(SheetFinder, LeadingBlankRowsThatAreMargin) {
 // a margin is as likely, so the blank rows stay outside the grid.
 TEST(SheetFinder, LeadingBlankRowsWhenOnlyTheRowsFill) {
     std::vector<std::string> art(16);
-    for (size_t k = 8; k < 16; ++k) place(art, 1 + (k % 4) * 4, (k / 4) * 4, kGlyphs[k % 8]);
+    for (size_t k = 8; k < 16; ++k) place(art, 1 + (k % 4) * 4, (k / 4) * 4, kSolidGlyphs[k % 8]);
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 17);
     expectAxis(grid.rows, {8, 3, 4, 2}, "rows");
     EXPECT_EQ(grid.rows.leadingBlankCells, 0);
@@ -202,7 +147,7 @@ TEST(SheetFinder, TwoGridsThatTie) {
 // A one-pixel mark two lines above the glyphs does not move the grid.
 TEST(SheetFinder, StrayMarkAboveTheGlyphs) {
     std::vector<std::string> art(16);
-    for (size_t k = 0; k < 12; ++k) place(art, 1 + (k % 4) * 5, 3 + (k / 4) * 4, kGlyphs[k % 8]);
+    for (size_t k = 0; k < 12; ++k) place(art, 1 + (k % 4) * 5, 3 + (k / 4) * 4, kSolidGlyphs[k % 8]);
     place(art, 7, 1, "x");
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
     expectAxis(grid.rows, {3, 3, 4, 3}, "rows");
@@ -236,7 +181,7 @@ TEST(SheetFinder, TitleSetApartStaysOutsideWholeRows) {
     std::vector<std::string> art(24);
     place(art, 2, 0, "x.x.xxx/xxx.x.x");
     place(art, 2, 4, "xx..x/x.x.x/xx..x");
-    for (size_t k = 0; k < 28; ++k) place(art, 2 + (k % 7) * 4, 9 + (k / 7) * 4, kGlyphs[(k + k / 7) % 8]);
+    for (size_t k = 0; k < 28; ++k) place(art, 2 + (k % 7) * 4, 9 + (k / 7) * 4, kSolidGlyphs[(k + k / 7) % 8]);
     const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
     expectAxis(grid.rows, {9, 3, 4, 4}, "rows");
     expectAxis(grid.columns, {2, 3, 4, 7}, "columns");
