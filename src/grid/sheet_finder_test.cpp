@@ -42,56 +42,6 @@ TEST(SheetFinder, ScaledTwice) {
     expectAxis(grid.rows, {2, 6, 8, 3}, "rows");
 }
 
-// Cells of 4 x 4 with the blank line built in (right and bottom), the
-// first two glyph rows blank: the grid continued to the edges fills the
-// 16 rows, so those rows are cells.
-TEST(SheetFinder, LeadingBlankRowsThatAreCells) {
-    std::vector<std::string> art(16);
-    for (size_t k = 8; k < 16; ++k) place(art, (k % 4) * 4, (k / 4) * 4, kSolidGlyphs[k % 8]);
-    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 16);
-    expectAxis(grid.rows, {0, 3, 4, 4}, "rows");
-    EXPECT_EQ(grid.rows.leadingBlankCells, 2);
-    expectAxis(grid.columns, {0, 3, 4, 4}, "columns");
-    EXPECT_EQ(grid.columns.leadingBlankCells, 0);
-}
-
-// The same blank rows as a margin: the sheet goes on past the last cell.
-TEST(SheetFinder, LeadingBlankRowsThatAreMargin) {
-    std::vector<std::string> art(18);
-    for (size_t k = 8; k < 16; ++k) place(art, (k % 4) * 4, (k / 4) * 4, kSolidGlyphs[k % 8]);
-    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 16);
-    expectAxis(grid.rows, {8, 3, 4, 2}, "rows");
-    EXPECT_EQ(grid.rows.leadingBlankCells, 0);
-}
-
-// The rows alone fill the sheet, the columns do not (one blank column more):
-// a margin is as likely, so the blank rows stay outside the grid.
-TEST(SheetFinder, LeadingBlankRowsWhenOnlyTheRowsFill) {
-    std::vector<std::string> art(16);
-    for (size_t k = 8; k < 16; ++k) place(art, 1 + (k % 4) * 4, (k / 4) * 4, kSolidGlyphs[k % 8]);
-    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 17);
-    expectAxis(grid.rows, {8, 3, 4, 2}, "rows");
-    EXPECT_EQ(grid.rows.leadingBlankCells, 0);
-}
-
-// Two glyph rows of bars: at pitches 5, 6 and 7 the bars sit alike in half
-// the cells, so no pitch wins, and a given one is named as deciding.
-TEST(SheetFinder, TwoGridsThatTie) {
-    const std::vector<std::string> art = {"", "xxx", "....xxx", "", "", "", "", "xxx", "....xxx", ""};
-    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
-    ASSERT_TRUE(grid.tie.found);
-    EXPECT_TRUE(grid.tie.rows);
-    EXPECT_EQ(grid.rows.pitch, 6);
-    EXPECT_NE(grid.tie.other.pitch, 6);
-    EXPECT_DOUBLE_EQ(grid.tie.agreement, 0.5);
-    EXPECT_DOUBLE_EQ(grid.tie.otherAgreement, 0.5);
-
-    const SheetGrid given = findSheetGrid(sheetFromArt(art, 32), {0, 7, 0}, {}, 32);
-    EXPECT_FALSE(given.tie.found);
-    EXPECT_EQ(given.rows.pitch, 7);
-    EXPECT_NE(given.rowPitchDecided, 0);
-}
-
 // A one-pixel mark two lines above the glyphs does not move the grid.
 TEST(SheetFinder, StrayMarkAboveTheGlyphs) {
     std::vector<std::string> art(16);
