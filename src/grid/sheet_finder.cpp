@@ -8,119 +8,11 @@
 #include "grid/grid_edges.h"
 #include "grid/line_ink.h"
 #include "grid/pitch_settling.h"
+#include "grid/sheet_fold.h"
 #include "grid/sheet_rules.h"
 #include "sheet/font_sheet.h"
 
 namespace {
-
-// Labels left of the glyph rows, or above the columns, fold in as cells of
-// their own when they fit the windows, or stop the fold at the right pitch.
-// They stand apart: the blank stretch after them is wider, by 3 lines at
-// least, than the usual one between the glyphs. Returns the index of the
-// last run of each such group, the widest last (a title over a line of
-// labels is one); the caller decides whether a fold without one is better.
-std::vector<size_t> leadingGroups(const std::vector<InkRun>& runs, size_t minRuns, int64_t apartBy = 3) {
-    std::vector<size_t> groups;
-    if (runs.size() < 6) return groups;
-    const int64_t span = runs.back().last - runs.front().first + 1;
-    for (size_t r = minRuns - 1; r + 4 < runs.size() && r < 6; ++r) {
-        const int64_t gap = runs[r + 1].first - runs[r].last - 1;
-        // The usual gap after the group: the median (blank glyph rows make
-        // a few wide ones).
-        std::vector<int64_t> later;
-        for (size_t k = r + 1; k + 1 < runs.size(); ++k) later.push_back(runs[k + 1].first - runs[k].last - 1);
-        std::nth_element(later.begin(), later.begin() + static_cast<long>(later.size() / 2), later.end());
-        const int64_t usual = later[later.size() / 2];
-        if (gap >= usual + apartBy && 4 * (runs[r].last - runs[0].first + 1) <= span) groups.push_back(r);
-    }
-    return groups;
-}
-
-// The group left out may end in glyph rows that sit apart only because
-// their glyphs are short (box drawing, control pictures): each run that
-// lies wholly in the window one pitch before the first is a glyph row.
-AxisGrid regainRows(AxisGrid grid, const std::vector<InkRun>& runs) {
-    for (;;) {
-        const int64_t from = grid.start - grid.pitch;
-        if (from < 0) return grid;
-        bool any = false, inside = true;
-        for (const InkRun& run : runs) {
-            if (run.last < from || run.first >= grid.start) continue;
-            any = true;
-            inside = inside && run.first >= from && run.last < from + grid.size;
-        }
-        if (!any || !inside) return grid;
-        grid.start = from;
-        ++grid.count;
-        ++grid.inkCells;
-    }
-}
-
-// The cells of `grid` that runs[0..last] lie in.
-int64_t cellsHolding(const std::vector<InkRun>& runs, size_t last, const AxisGrid& grid) {
-    int64_t cells = 0, previous = -1;
-    for (size_t k = 0; k <= last; ++k) {
-        const int64_t cell = firstWindowOf(runs[k].first, grid.start, grid.size, grid.pitch, grid.count);
-        if (cell >= 0 && cell != previous) ++cells;
-        if (cell >= 0) previous = cell;
-    }
-    return cells;
-}
-
-// `columns`: a whole column of blank glyphs is rare, a row of them is not
-// (code points left empty), so a group of rows set apart by one is only
-// labels when they widened the windows.
-AxisGrid fold(const std::vector<uint64_t>& ink, const AxisGiven& given, bool columns) {
-    std::vector<bool> blank = blankOf(ink);
-    dropStrays(blank, ink);
-    const AxisGrid grid = findAxisGrid(blank, given);
-    if (given.count > 0) return grid;
-    // Row labels have two digits at least; a narrow first glyph ("!") alone
-    // is no group.
-    const std::vector<InkRun> runs = findInkRuns(blank);
-    const std::vector<size_t> groups = leadingGroups(runs, columns ? 2 : 1);
-    // The widest group that leaves a grid: a group of glyph rows after a
-    // title is narrowed to the title.
-    for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
-        std::vector<bool> without = blank;
-        for (size_t k = 0; k <= *g; ++k)
-            for (int64_t i = runs[k].first; i <= runs[k].last; ++i) without[static_cast<size_t>(i)] = true;
-        const int64_t groupSpan = runs[*g].last - runs[0].first + 1;
-        const AxisGrid apart = findAxisGrid(without, given);
-        // A title with a line of labels, or labels of up to five digits,
-        // span a few cells; more is glyphs after a blank glyph row.
-        if (!apart.found || apart.inkCells < 4 || 2 * groupSpan > 7 * apart.pitch) continue;
-        // A group that ends inside a window is part of a glyph (the first
-        // stroke of a '"'), not labels.
-        if (inGridWindow(runs[*g].last, apart)) continue;
-        // A title a few lines further off than a whole number of pitches
-        // folds in only at a coarser pitch, as a glyph row of its own:
-        // without it, the rows that hold every glyph the coarser grid held
-        // fold at their own, finer pitch.
-        if (!grid.found || (apart.pitch == grid.pitch && (columns || apart.size < grid.size)) ||
-            (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells) ||
-            (!columns && apart.pitch < grid.pitch && apart.inkCells >= grid.inkCells - cellsHolding(runs, *g, grid)))
-            return columns ? apart : regainRows(apart, runs);
-        break;
-    }
-    // A title or labels in the glyphs' own font, about a pitch above them,
-    // fold in as a glyph row, only by widening the windows: set apart by two
-    // lines more than the usual gap, they are left out when that narrows
-    // the windows again at the same pitch.
-    if (columns || !grid.found) return grid;
-    const std::vector<size_t> near = leadingGroups(runs, 1, 2);
-    for (auto g = near.rbegin(); g != near.rend(); ++g) {
-        if (runs[*g].last - runs[0].first + 1 > 2 * grid.pitch) continue;
-        std::vector<bool> without = blank;
-        for (size_t k = 0; k <= *g; ++k)
-            for (int64_t i = runs[k].first; i <= runs[k].last; ++i) without[static_cast<size_t>(i)] = true;
-        const AxisGrid apart = findAxisGrid(without, given);
-        if (apart.found && apart.inkCells >= 4 && apart.pitch == grid.pitch && apart.size < grid.size &&
-            !inGridWindow(runs[*g].last, apart))
-            return regainRows(apart, runs);
-    }
-    return grid;
-}
 
 struct Search {
     const FontSheet& sheet;
@@ -279,10 +171,10 @@ SheetGrid findSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven,
         return result;
     }
     const auto foldRows = [&](const AxisGrid* columns) {
-        return rowsFixed ? fixedRows : fold(search.rowTotals(columns), rowGiven, false);
+        return rowsFixed ? fixedRows : foldLines(search.rowTotals(columns), rowGiven, false);
     };
     const auto foldColumns = [&](const AxisGrid* rows) {
-        return columnsFixed ? fixedColumns : fold(search.columnTotals(rows), columnGiven, true);
+        return columnsFixed ? fixedColumns : foldLines(search.columnTotals(rows), columnGiven, true);
     };
 
     // Lines blank across the sheet, each direction measured again inside
