@@ -32,21 +32,18 @@ TEST(CellBands, InkWithinTheOtherDirectionsWindows) {
 // the sheet makes no bands past it.
 TEST(CellBands, InkByCell) {
     const FontSheet sheet = sheetFromArt(threeRows(), 32);
-    const BandProfile columns = columnsByCell(sheet, {0, 2, 10});
-    ASSERT_EQ(columns.bands, 2);
-    EXPECT_EQ(columns.at(0, 0), 1u);
-    EXPECT_EQ(columns.at(0, 1), 1u);
-    EXPECT_EQ(columns.at(0, 5), 0u);
-    EXPECT_EQ(columns.at(1, 1), 0u);
-    EXPECT_EQ(columns.at(1, 5), 1u);
-
-    const BandProfile rows = rowsByCell(sheet, {0, 4, 100});
-    ASSERT_EQ(rows.bands, 8);
-    EXPECT_EQ(rows.at(0, 0), 2u);
-    EXPECT_EQ(rows.at(1, 0), 1u);
-    EXPECT_EQ(rows.at(0, 2), 1u);
-    EXPECT_EQ(rows.at(1, 2), 2u);
-    EXPECT_EQ(rows.at(2, 2), 0u);
+    struct At {
+        int64_t band, line;
+        uint32_t ink;
+    };
+    const auto expectInk = [](const BandProfile& profile, int64_t bands, const std::vector<At>& cells) {
+        ASSERT_EQ(profile.bands, bands);
+        for (const At& at : cells) EXPECT_EQ(profile.at(at.band, at.line), at.ink) << at.band << " " << at.line;
+    };
+    // Rows 0-1 and row 2; the other eight cells begin past the sheet.
+    expectInk(columnsByCell(sheet, {0, 2, 10}), 2, {{0, 0, 1}, {0, 1, 1}, {0, 5, 0}, {1, 1, 0}, {1, 5, 1}});
+    // Columns 0-3, 4-7, ...: eight cells fit the 32 columns.
+    expectInk(rowsByCell(sheet, {0, 4, 100}), 8, {{0, 0, 2}, {1, 0, 1}, {0, 2, 1}, {1, 2, 2}, {2, 2, 0}});
 }
 
 TEST(CellBands, CellsOfAGrid) {

@@ -1,5 +1,7 @@
 #include "grid/grid_edges.h"
 
+#include "grid/sheet_search.h"
+
 bool fillsEdges(const AxisGrid& grid, int64_t lines) {
     if (!grid.found || lines <= 0) return false;
     if (grid.wholeCells || grid.inkCells == 1) return true;
@@ -35,5 +37,29 @@ void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const
         rows.count += k;
         rows.start -= k * p;
         return;
+    }
+}
+
+void fillEdges(SheetSearch& s) {
+    const int64_t height = s.sheet.height, width = s.width;
+    AxisGrid &rows = s.rows, &columns = s.columns;
+    GridTie& tie = s.result.tie;
+    // Only a grid that fills the sheet both ways makes blank cells of what
+    // could be a margin; one way alone is often chance.
+    // A single line of cells fills its own direction whatever the margin,
+    // so a strip tells nothing there: blank cells beside it are margin, and
+    // along it, it may begin with one blank cell (the space before the
+    // printable glyphs); more are as likely a margin.
+    if (fillsEdges(rows, height) && fillsEdges(columns, width)) {
+        const bool rowStrip = rows.inkCells == 1 && !rows.wholeCells;
+        const bool columnStrip = columns.inkCells == 1 && !columns.wholeCells;
+        const int64_t rowsMost = columnStrip ? 1 : 0, columnsMost = rowStrip ? 1 : 0;
+        if (!rowStrip) fillToEdges(rows, height, s.rowGiven, rowsMost);
+        if (!columnStrip) fillToEdges(columns, width, s.columnGiven, columnsMost);
+        if (tie.found && !(tie.rows ? rowStrip : columnStrip))
+            fillToEdges(tie.other, tie.rows ? height : width, tie.rows ? s.rowGiven : s.columnGiven,
+                        tie.rows ? rowsMost : columnsMost);
+    } else if (rows.found && columns.found && !tie.found) {
+        wholeFontRows(rows, columns, height, s.rowGiven);
     }
 }

@@ -4,6 +4,8 @@
 
 #include "grid/grid_finder.h"
 
+struct SheetSearch;
+
 // Blank cells before the first glyph: cells of the font (code points left
 // empty) or a margin around the grid.
 
@@ -21,3 +23,7 @@ void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given, int64_t 
 // glyphs, and no further glyph row fits after the last: a full grid of 16
 // or 32 glyphs a row.
 void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const AxisGiven& given);
+
+// The last step of the sheet's search: leading blank cells of the grid
+// (and of a tie's other grid) taken as cells where the sheet says so.
+void fillEdges(SheetSearch& search);

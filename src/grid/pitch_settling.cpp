@@ -4,7 +4,7 @@
 
 #include "grid/cell_bands.h"
 #include "grid/line_ink.h"
-#include "grid/sheet_finder.h"
+#include "grid/sheet_search.h"
 
 namespace {
 
@@ -14,6 +14,9 @@ int64_t coveredLines(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
     for (size_t i = 0; i < ink.size(); ++i) covered += ink[i] > 0 && inGridWindow(static_cast<int64_t>(i), grid);
     return covered;
 }
+
+// The sheet's width: as drawn when known, else as stored.
+int64_t widthToFill(const SheetSearch& s) { return s.width > 0 ? s.width : widthOf(*s.searched); }
 
 }  // namespace
 
@@ -124,4 +127,48 @@ AxisGrid settlePitch(const AxisGrid& found, const std::vector<uint64_t>& ink, co
     }
     // A given pitch stays; the caller names it as what decided.
     return given.pitch > 0 ? found : candidates[best];
+}
+
+void settleTruerPitches(SheetSearch& s) {
+    if (!s.rows.found || !s.columns.found) return;
+    if (s.rows.wholeCells && s.rowGiven.pitch <= 0 && s.rowGiven.size <= 0)
+        s.rows = truerPitch(s.rows, rowsByCell(*s.searched, cellsOf(s.columns)), s.rowLines, s.searched->height);
+    if (s.columns.wholeCells && s.columnGiven.pitch <= 0 && s.columnGiven.size <= 0)
+        s.columns = truerPitch(s.columns, columnsByCell(*s.searched, cellsOf(s.rows)), s.columnLines, widthToFill(s));
+}
+
+// Windows of several glyphs each, split.
+void splitWideWindows(SheetSearch& s) {
+    if (!s.rows.found || !s.columns.found) return;
+    s.columns = splitWindows(s.columns, columnsByCell(*s.searched, cellsOf(s.rows)), s.columnGiven, widthToFill(s));
+    s.rows = splitWindows(s.rows, rowsByCell(*s.searched, cellsOf(s.columns)), s.rowGiven, s.searched->height);
+}
+
+// A pitch one line off, told by where the glyphs sit in their cells.
+void settleSpacedPitches(SheetSearch& s) {
+    if (!s.rows.found || !s.columns.found) return;
+    double agreement = 0, otherAgreement = 0;
+    AxisGrid other;
+    if (!s.rows.wholeCells && !s.rowsFixed) {
+        const BandProfile byCell = rowsByCell(*s.searched, cellsOf(s.columns));
+        s.rows = settlePitch(s.rows, rowTotals(*s.unruled, &s.columns), s.rowGiven, byCell, other, agreement,
+                             otherAgreement);
+        if (other.found) {
+            if (s.rowGiven.pitch > 0)
+                s.result.rowPitchDecided = other.pitch;
+            else
+                s.result.tie = {true, true, other, agreement, otherAgreement};
+        }
+    }
+    if (!s.columns.wholeCells && !s.columnsFixed && !s.result.tie.found) {
+        const BandProfile byCell = columnsByCell(*s.searched, cellsOf(s.rows));
+        s.columns = settlePitch(s.columns, columnTotals(*s.unruled, &s.rows), s.columnGiven, byCell, other,
+                                agreement, otherAgreement);
+        if (other.found) {
+            if (s.columnGiven.pitch > 0)
+                s.result.columnPitchDecided = other.pitch;
+            else
+                s.result.tie = {true, false, other, agreement, otherAgreement};
+        }
+    }
 }

@@ -6,6 +6,8 @@
 #include "grid/cell_signals.h"
 #include "grid/grid_finder.h"
 
+struct SheetSearch;
+
 // A pitch a line or so off, or windows of several glyphs each, often hold
 // the same ink as the right grid. Where the glyphs sit in their cells, and
 // the lines blank in most cells, tell them apart.
@@ -31,3 +33,10 @@ AxisGrid splitWindows(const AxisGrid& grid, const BandProfile& byCell, const Axi
 AxisGrid settlePitch(const AxisGrid& found, const std::vector<uint64_t>& ink, const AxisGiven& given,
                      const BandProfile& byCell, AxisGrid& runnerUp, double& bestAgreement,
                      double& runnerUpAgreement);
+
+// The steps of the sheet's search, in this order: whole cells at their
+// truer pitch, wide windows split, and a spaced pitch one line off settled,
+// a tie or the given value that decided it noted in the result.
+void settleTruerPitches(SheetSearch& search);
+void splitWideWindows(SheetSearch& search);
+void settleSpacedPitches(SheetSearch& search);

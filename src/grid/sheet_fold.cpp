@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "grid/cell_bands.h"
 #include "grid/line_ink.h"
-#include "grid/sheet_finder.h"
+#include "grid/sheet_search.h"
 
 namespace {
 
@@ -129,4 +130,24 @@ AxisGrid foldLines(const std::vector<uint64_t>& ink, const AxisGiven& given, boo
     if (const std::optional<AxisGrid> apart = withoutLabels(grid, blank, runs, given, columns)) return *apart;
     if (columns || !grid.found) return grid;
     return withoutNearTitle(grid, blank, runs, given);
+}
+
+void foldBothWays(SheetSearch& s) {
+    const auto foldRows = [&](const AxisGrid* columns) {
+        return s.rowsFixed ? s.fixedRows : foldLines(rowTotals(*s.unruled, columns), s.rowGiven, false);
+    };
+    const auto foldColumns = [&](const AxisGrid* rows) {
+        return s.columnsFixed ? s.fixedColumns : foldLines(columnTotals(*s.unruled, rows), s.columnGiven, true);
+    };
+    s.rows = foldRows(nullptr);
+    if (s.rows.found) {
+        s.columns = foldColumns(&s.rows);
+        if (s.columns.found) s.rows = foldRows(&s.columns);
+    } else {
+        s.columns = foldColumns(nullptr);
+        if (s.columns.found) {
+            s.rows = foldRows(&s.columns);
+            if (s.rows.found) s.columns = foldColumns(&s.rows);
+        }
+    }
 }
