@@ -75,4 +75,48 @@ TEST(DenseChoice, TitleSetApartFromTheFold) {
     EXPECT_FALSE(setApart(folded, dense, ink({8, 15})));
 }
 
+
+// A fold that found no cells, or found them only because the pitch was
+// given, or one long cell (a single one both ways, or one more than four
+// pitches of the other direction long), leaves the direction to whole cells.
+TEST(DenseChoice, WeakFolds) {
+    const auto grid = [](int64_t size, int64_t inkCells, bool noSeparator = false) {
+        AxisGrid g = foundGrid(0, size, size + 1, inkCells);
+        g.inkCells = inkCells;
+        g.noSeparator = noSeparator;
+        return g;
+    };
+    const AxisGrid four = grid(7, 4), one = grid(7, 1);  // pitch 8
+    EXPECT_TRUE(weak(AxisGrid{}, {}, four));
+    EXPECT_TRUE(weak(grid(7, 4, true), {}, four));
+    EXPECT_TRUE(weak(grid(7, 1), {}, one));
+    EXPECT_TRUE(weak(grid(33, 1), {}, four));
+    EXPECT_FALSE(weak(grid(32, 1), {}, four));
+    EXPECT_FALSE(weak(grid(7, 1), {0, 8, 0}, one));  // the pitch given
+    EXPECT_FALSE(weak(grid(7, 4), {}, one));
+}
+
+// Eight windows of 3 lines at pitch 4 holding 10 pixels a line: a fold
+// whole cells may explain better leaves ink between its windows, a
+// twentieth of the ink beyond them, or holds fewer than eight cells.
+TEST(DenseChoice, DoubtfulFolds) {
+    AxisGrid eight = foundGrid(0, 3, 4, 8);
+    eight.inkCells = 8;
+    const auto ink = [](size_t line, uint64_t pixels) {
+        std::vector<uint64_t> counts(36, 0);
+        for (size_t k = 0; k < 8; ++k)
+            for (size_t i = 0; i < 3; ++i) counts[4 * k + i] = 10;
+        counts[line] += pixels;
+        return counts;
+    };
+    EXPECT_FALSE(doubtful(eight, {}, ink(0, 0)));
+    EXPECT_TRUE(doubtful(eight, {}, ink(3, 1)));    // between the windows
+    EXPECT_TRUE(doubtful(eight, {}, ink(34, 20)));  // 20 of 260 pixels beyond them
+    EXPECT_FALSE(doubtful(eight, {}, ink(34, 5)));  // 5 of 245
+    EXPECT_FALSE(doubtful(eight, {0, 4, 0}, ink(3, 1)));  // the pitch given
+    AxisGrid seven = eight;
+    seven.inkCells = 7;
+    EXPECT_TRUE(doubtful(seven, {}, ink(0, 0)));
+}
+
 }  // namespace
