@@ -1,0 +1,65 @@
+#include "grid/grid_edges.h"
+
+#include "grid/sheet_search.h"
+
+bool fillsEdges(const AxisGrid& grid, int64_t lines) {
+    if (!grid.found || lines <= 0) return false;
+    if (grid.wholeCells || grid.inkCells == 1) return true;
+    const int64_t p = grid.pitch;
+    if (p <= 0 || grid.start < 0 || lines % p != 0) return false;
+    const int64_t phase = grid.start % p;
+    return phase + grid.size <= p && grid.start + (grid.count - 1) * p + (p - phase) == lines;
+}
+
+void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given, int64_t most) {
+    if (!grid.found || lines <= 0 || given.count > 0) return;
+    const int64_t p = grid.pitch;
+    if (p <= 0 || lines % p != 0 || grid.start < p || (most > 0 && grid.start / p > most)) return;
+    const int64_t phase = grid.start % p;
+    if (phase + grid.size > p) return;
+    if (grid.start + (grid.count - 1) * p + (p - phase) != lines) return;
+    grid.leadingBlankCells = grid.start / p;
+    grid.count += grid.leadingBlankCells;
+    grid.start = phase;
+}
+
+void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const AxisGiven& given) {
+    if (given.count > 0 || rows.leadingBlankCells > 0 || rows.wholeCells || rows.inkCells < 2 ||
+        (columns.count != 16 && columns.count != 32) || columns.inkCells != columns.count)
+        return;
+    const auto whole = [](int64_t glyphs) { return glyphs == 128 || glyphs == 256 || glyphs == 512; };
+    const int64_t p = rows.pitch;
+    if (whole(rows.count * columns.count) || rows.start + rows.count * p + rows.size <= lines) return;
+    for (int64_t k = 1; k <= 4 && rows.start - k * p >= 0; ++k) {
+        if (!whole((rows.count + k) * columns.count)) continue;
+        rows.leadingBlankCells = k;
+        rows.leadingBlankFont = (rows.count + k) * columns.count;
+        rows.count += k;
+        rows.start -= k * p;
+        return;
+    }
+}
+
+void fillEdges(SheetSearch& s) {
+    const int64_t height = s.sheet.height, width = s.width;
+    AxisGrid &rows = s.rows, &columns = s.columns;
+    GridTie& tie = s.result.tie;
+    // Only a grid that fills the sheet both ways makes blank cells of what
+    // could be a margin; one way alone is often chance.
+    // A single line of cells fills its own direction whatever the margin,
+    // so a strip tells nothing there: blank cells beside it are margin, and
+    // along it, it may begin with one blank cell (the space before the
+    // printable glyphs); more are as likely a margin.
+    if (fillsEdges(rows, height) && fillsEdges(columns, width)) {
+        const bool rowStrip = rows.inkCells == 1 && !rows.wholeCells;
+        const bool columnStrip = columns.inkCells == 1 && !columns.wholeCells;
+        const int64_t rowsMost = columnStrip ? 1 : 0, columnsMost = rowStrip ? 1 : 0;
+        if (!rowStrip) fillToEdges(rows, height, s.rowGiven, rowsMost);
+        if (!columnStrip) fillToEdges(columns, width, s.columnGiven, columnsMost);
+        if (tie.found && !(tie.rows ? rowStrip : columnStrip))
+            fillToEdges(tie.other, tie.rows ? height : width, tie.rows ? s.rowGiven : s.columnGiven,
+                        tie.rows ? rowsMost : columnsMost);
+    } else if (rows.found && columns.found && !tie.found) {
+        wholeFontRows(rows, columns, height, s.rowGiven);
+    }
+}

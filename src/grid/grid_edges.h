@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "grid/grid_finder.h"
+
+struct SheetSearch;
+
+// Blank cells before the first glyph: cells of the font (code points left
+// empty) or a margin around the grid.
+
+// True when the grid continued to both edges fills the lines exactly (a
+// single cell always can).
+bool fillsEdges(const AxisGrid& grid, int64_t lines);
+
+// Leading blank cells are cells, not margin, when the grid continued to the
+// sheet's edges fills it exactly; at most `most` of them (0: any number).
+void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given, int64_t most = 0);
+
+// Inside a margin, blank glyph rows before the first ink (code points 0
+// to 31 left empty) look like more margin. They are cells when with them,
+// and only with them, the sheet holds a whole font of 128, 256 or 512
+// glyphs, and no further glyph row fits after the last: a full grid of 16
+// or 32 glyphs a row.
+void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const AxisGiven& given);
+
+// The last step of the sheet's search: leading blank cells of the grid
+// (and of a tie's other grid) taken as cells where the sheet says so.
+void fillEdges(SheetSearch& search);

@@ -1,0 +1,99 @@
+#include "grid/grid_edges.h"
+
+#include <gtest/gtest.h>
+
+#include "finder_sheets.h"
+#include "grids.h"
+#include "grid/sheet_finder.h"
+#include "sheet_art.h"
+#include "small_sheets.h"
+
+namespace {
+
+// Cells of 4 x 4 with the blank line built in (right and bottom), the
+// first two glyph rows blank: the grid continued to the edges fills the
+// 16 rows, so those rows are cells.
+TEST(GridEdges, LeadingBlankRowsThatAreCells) {
+    std::vector<std::string> art(16);
+    for (size_t k = 8; k < 16; ++k) place(art, (k % 4) * 4, (k / 4) * 4, kSolidGlyphs[k % 8]);
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 16);
+    expectAxis(grid.rows, {0, 3, 4, 4}, "rows");
+    EXPECT_EQ(grid.rows.leadingBlankCells, 2);
+    expectAxis(grid.columns, {0, 3, 4, 4}, "columns");
+    EXPECT_EQ(grid.columns.leadingBlankCells, 0);
+}
+
+// The same blank rows as a margin: the sheet goes on past the last cell.
+TEST(GridEdges, LeadingBlankRowsThatAreMargin) {
+    std::vector<std::string> art(18);
+    for (size_t k = 8; k < 16; ++k) place(art, (k % 4) * 4, (k / 4) * 4, kSolidGlyphs[k % 8]);
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 16);
+    expectAxis(grid.rows, {8, 3, 4, 2}, "rows");
+    EXPECT_EQ(grid.rows.leadingBlankCells, 0);
+}
+
+// The rows alone fill the sheet, the columns do not (one blank column more):
+// a margin is as likely, so the blank rows stay outside the grid.
+TEST(GridEdges, LeadingBlankRowsWhenOnlyTheRowsFill) {
+    std::vector<std::string> art(16);
+    for (size_t k = 8; k < 16; ++k) place(art, 1 + (k % 4) * 4, (k / 4) * 4, kSolidGlyphs[k % 8]);
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 17);
+    expectAxis(grid.rows, {8, 3, 4, 2}, "rows");
+    EXPECT_EQ(grid.rows.leadingBlankCells, 0);
+}
+
+
+TEST(GridEdges, FillsTheLinesWhenContinued) {
+    struct Case {
+        AxisGrid grid;
+        int64_t lines;
+        bool fills;
+    };
+    const Case cases[] = {
+        {foundGrid(4, 3, 4, 2), 12, true},
+        {foundGrid(5, 3, 4, 2), 12, true},   // the blank line before each window
+        {foundGrid(4, 3, 4, 2), 13, false},  // a line left over
+        {foundGrid(4, 3, 4, 2), 16, false},  // a cell's room left over
+        {foundGrid(6, 3, 4, 2), 12, false},  // windows across the cells' edges
+        {AxisGrid{}, 12, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fillsEdges(c.grid, c.lines), c.fills) << c.grid.start << " " << c.lines;
+}
+
+TEST(GridEdges, LeadingBlankCellsToTheEdge) {
+    AxisGrid grid = foundGrid(9, 3, 4, 2);
+    fillToEdges(grid, 16, {});
+    EXPECT_EQ(grid.start, 1);
+    EXPECT_EQ(grid.count, 4);
+    EXPECT_EQ(grid.leadingBlankCells, 2);
+
+    AxisGrid few = foundGrid(9, 3, 4, 2);
+    fillToEdges(few, 16, {}, 1);  // more than one blank cell: a margin
+    EXPECT_EQ(few.start, 9);
+    EXPECT_EQ(few.leadingBlankCells, 0);
+
+    AxisGrid counted = foundGrid(9, 3, 4, 2);
+    fillToEdges(counted, 16, {0, 0, 2});  // the count given stands
+    EXPECT_EQ(counted.start, 9);
+}
+
+// Six glyph rows of 16 at pitch 8 from line 64, with no room for a seventh
+// after them: two blank rows before make a font of 128.
+TEST(GridEdges, BlankRowsThatMakeAWholeFont) {
+    AxisGrid rows = foundGrid(64, 8, 8, 6);
+    rows.inkCells = 6;
+    AxisGrid columns = foundGrid(0, 8, 8, 16);
+    columns.inkCells = 16;
+    wholeFontRows(rows, columns, 116, {});
+    EXPECT_EQ(rows.start, 48);
+    EXPECT_EQ(rows.count, 8);
+    EXPECT_EQ(rows.leadingBlankCells, 2);
+    EXPECT_EQ(rows.leadingBlankFont, 128);
+
+    AxisGrid roomy = foundGrid(64, 8, 8, 6);
+    roomy.inkCells = 6;
+    wholeFontRows(roomy, columns, 120, {});  // a seventh row fits: a margin
+    EXPECT_EQ(roomy.leadingBlankCells, 0);
+}
+
+}  // namespace

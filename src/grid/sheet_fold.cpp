@@ -1,0 +1,153 @@
+#include "grid/sheet_fold.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "grid/cell_bands.h"
+#include "grid/line_ink.h"
+#include "grid/sheet_search.h"
+
+namespace {
+
+// Labels left of the glyph rows, or above the columns, fold in as cells of
+// their own when they fit the windows, or stop the fold at the right pitch.
+// They stand apart: the blank stretch after them is wider, by 3 lines at
+// least, than the usual one between the glyphs. Returns the index of the
+// last run of each such group, the widest last (a title over a line of
+// labels is one); the caller decides whether a fold without one is better.
+std::vector<size_t> leadingGroups(const std::vector<InkRun>& runs, size_t minRuns, int64_t apartBy = 3) {
+    std::vector<size_t> groups;
+    if (runs.size() < 6) return groups;
+    const int64_t span = runs.back().last - runs.front().first + 1;
+    for (size_t r = minRuns - 1; r + 4 < runs.size() && r < 6; ++r) {
+        const int64_t gap = runs[r + 1].first - runs[r].last - 1;
+        // The usual gap after the group: the median (blank glyph rows make
+        // a few wide ones).
+        std::vector<int64_t> later;
+        for (size_t k = r + 1; k + 1 < runs.size(); ++k) later.push_back(runs[k + 1].first - runs[k].last - 1);
+        std::nth_element(later.begin(), later.begin() + static_cast<long>(later.size() / 2), later.end());
+        const int64_t usual = later[later.size() / 2];
+        if (gap >= usual + apartBy && 4 * (runs[r].last - runs[0].first + 1) <= span) groups.push_back(r);
+    }
+    return groups;
+}
+
+// The group left out may end in glyph rows that sit apart only because
+// their glyphs are short (box drawing, control pictures): each run that
+// lies wholly in the window one pitch before the first is a glyph row.
+AxisGrid regainRows(AxisGrid grid, const std::vector<InkRun>& runs) {
+    for (;;) {
+        const int64_t from = grid.start - grid.pitch;
+        if (from < 0) return grid;
+        bool any = false, inside = true;
+        for (const InkRun& run : runs) {
+            if (run.last < from || run.first >= grid.start) continue;
+            any = true;
+            inside = inside && run.first >= from && run.last < from + grid.size;
+        }
+        if (!any || !inside) return grid;
+        grid.start = from;
+        ++grid.count;
+        ++grid.inkCells;
+    }
+}
+
+// The cells of `grid` that runs[0..last] lie in.
+int64_t cellsHolding(const std::vector<InkRun>& runs, size_t last, const AxisGrid& grid) {
+    int64_t cells = 0, previous = -1;
+    for (size_t k = 0; k <= last; ++k) {
+        const int64_t cell = firstWindowOf(runs[k].first, grid.start, grid.size, grid.pitch, grid.count);
+        if (cell >= 0 && cell != previous) ++cells;
+        if (cell >= 0) previous = cell;
+    }
+    return cells;
+}
+
+// The lines blank with runs[0..last] made blank too.
+std::vector<bool> withoutGroup(std::vector<bool> blank, const std::vector<InkRun>& runs, size_t last) {
+    for (size_t k = 0; k <= last; ++k)
+        for (int64_t i = runs[k].first; i <= runs[k].last; ++i) blank[static_cast<size_t>(i)] = true;
+    return blank;
+}
+
+// Labels or a title set apart by 3 lines more than the usual gap: the
+// widest group that leaves a grid, folded without it; nothing when the
+// fold with the group is better.
+std::optional<AxisGrid> withoutLabels(const AxisGrid& grid, const std::vector<bool>& blank, const std::vector<InkRun>& runs,
+                       const AxisGiven& given, bool columns) {
+    // Row labels have two digits at least; a narrow first glyph ("!") alone
+    // is no group.
+    const std::vector<size_t> groups = leadingGroups(runs, columns ? 2 : 1);
+    // The widest group that leaves a grid: a group of glyph rows after a
+    // title is narrowed to the title.
+    for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+        const int64_t groupSpan = runs[*g].last - runs[0].first + 1;
+        const AxisGrid apart = findAxisGrid(withoutGroup(blank, runs, *g), given);
+        // A title with a line of labels, or labels of up to five digits,
+        // span a few cells; more is glyphs after a blank glyph row.
+        if (!apart.found || apart.inkCells < 4 || 2 * groupSpan > 7 * apart.pitch) continue;
+        // A group that ends inside a window is part of a glyph (the first
+        // stroke of a '"'), not labels.
+        if (inGridWindow(runs[*g].last, apart)) continue;
+        // A title a few lines further off than a whole number of pitches
+        // folds in only at a coarser pitch, as a glyph row of its own:
+        // without it, the rows that hold every glyph the coarser grid held
+        // fold at their own, finer pitch.
+        if (!grid.found || (apart.pitch == grid.pitch && (columns || apart.size < grid.size)) ||
+            (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells) ||
+            (!columns && apart.pitch < grid.pitch && apart.inkCells >= grid.inkCells - cellsHolding(runs, *g, grid)))
+            return columns ? apart : regainRows(apart, runs);
+        break;
+    }
+    return std::nullopt;
+}
+
+// A title or labels in the glyphs' own font, about a pitch above them,
+// fold in as a glyph row, only by widening the windows: set apart by two
+// lines more than the usual gap, they are left out when that narrows
+// the windows again at the same pitch.
+AxisGrid withoutNearTitle(const AxisGrid& grid, const std::vector<bool>& blank, const std::vector<InkRun>& runs,
+                          const AxisGiven& given) {
+    const std::vector<size_t> near = leadingGroups(runs, 1, 2);
+    for (auto g = near.rbegin(); g != near.rend(); ++g) {
+        if (runs[*g].last - runs[0].first + 1 > 2 * grid.pitch) continue;
+        const AxisGrid apart = findAxisGrid(withoutGroup(blank, runs, *g), given);
+        if (apart.found && apart.inkCells >= 4 && apart.pitch == grid.pitch && apart.size < grid.size &&
+            !inGridWindow(runs[*g].last, apart))
+            return regainRows(apart, runs);
+    }
+    return grid;
+}
+
+}  // namespace
+
+AxisGrid foldLines(const std::vector<uint64_t>& ink, const AxisGiven& given, bool columns) {
+    std::vector<bool> blank = blankOf(ink);
+    dropStrays(blank, ink);
+    const AxisGrid grid = findAxisGrid(blank, given);
+    if (given.count > 0) return grid;
+    const std::vector<InkRun> runs = findInkRuns(blank);
+    if (const std::optional<AxisGrid> apart = withoutLabels(grid, blank, runs, given, columns)) return *apart;
+    if (columns || !grid.found) return grid;
+    return withoutNearTitle(grid, blank, runs, given);
+}
+
+void foldBothWays(SheetSearch& s) {
+    const auto foldRows = [&](const AxisGrid* columns) {
+        return s.rowsFixed ? s.fixedRows : foldLines(rowTotals(*s.unruled, columns), s.rowGiven, false);
+    };
+    const auto foldColumns = [&](const AxisGrid* rows) {
+        return s.columnsFixed ? s.fixedColumns : foldLines(columnTotals(*s.unruled, rows), s.columnGiven, true);
+    };
+    s.rows = foldRows(nullptr);
+    if (s.rows.found) {
+        s.columns = foldColumns(&s.rows);
+        if (s.columns.found) s.rows = foldRows(&s.columns);
+    } else {
+        s.columns = foldColumns(nullptr);
+        if (s.columns.found) {
+            s.rows = foldRows(&s.columns);
+            if (s.rows.found) s.columns = foldColumns(&s.rows);
+        }
+    }
+}

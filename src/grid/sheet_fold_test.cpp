@@ -1,0 +1,93 @@
+#include "grid/sheet_fold.h"
+
+#include <gtest/gtest.h>
+
+#include "finder_sheets.h"
+#include "grid/sheet_finder.h"
+#include "sheet_art.h"
+#include "small_sheets.h"
+
+namespace {
+
+// A title bar above the grid and two label glyphs left of each glyph row,
+// five columns from the grid: both stay outside it.
+TEST(SheetFold, TitleAndRowLabelsStayOutside) {
+    std::vector<std::string> art(22);
+    place(art, 12, 0, "xxxxxxxxxxxxxxxxxxxxxxxxxxx/xxxxxxxxxxxxxxxxxxxxxxxxxxx");
+    for (size_t r = 0; r < 4; ++r) {
+        place(art, 0, 6 + r * 4, kSolidGlyphs[r]);
+        place(art, 4, 6 + r * 4, kSolidGlyphs[r + 4]);
+        for (size_t c = 0; c < 8; ++c) place(art, 12 + c * 4, 6 + r * 4, kSolidGlyphs[(r + c) % 8]);
+    }
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {}, {}, 64);
+    expectAxis(grid.columns, {12, 3, 4, 8}, "columns");
+    expectAxis(grid.rows, {6, 3, 4, 4}, "rows");
+}
+
+// A one-pixel mark two lines above the glyphs does not move the grid.
+TEST(SheetFold, StrayMarkAboveTheGlyphs) {
+    std::vector<std::string> art(16);
+    for (size_t k = 0; k < 12; ++k) place(art, 1 + (k % 4) * 5, 3 + (k / 4) * 4, kSolidGlyphs[k % 8]);
+    place(art, 7, 1, "x");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
+    expectAxis(grid.rows, {3, 3, 4, 3}, "rows");
+    expectAxis(grid.columns, {1, 3, 5, 4}, "columns");
+}
+
+// A title above twelve glyph rows, the first two of flat glyphs (one line
+// of ink each, like box-drawing bars), so they sit apart from the rest
+// like labels: they are glyph rows all the same, and only the title is
+// left out.
+TEST(SheetFold, FlatFirstGlyphRowsBelowATitleStayInTheGrid) {
+    std::vector<std::string> art(104);
+    place(art, 1, 3, "xxxxxxxxxxxxxx/xxxxxxxxxxxxxx/xxxxxxxxxxxxxx/xxxxxxxxxxxxxx");
+    for (size_t r = 0; r < 12; ++r)
+        for (size_t c = 0; c < 4; ++c) {
+            const size_t x = 1 + c * 4, y = 8 + r * 8;
+            if (r < 2)
+                place(art, x, y + 1, "xxx");
+            else
+                place(art, x, y, "xxx/x.x/xxx/x.x/xxx");
+        }
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
+    expectAxis(grid.rows, {8, 5, 8, 12}, "rows");
+    expectAxis(grid.columns, {1, 3, 4, 4}, "columns");
+}
+
+// A title and a line of column labels above fourteen glyph rows whose
+// first four are flat: set apart, those four would join the title and the
+// labels in a group too tall to be only labels. The narrower group of the
+// title and the labels is left out, and the flat rows are glyph rows.
+TEST(SheetFold, TitleAndColumnLabelsAboveFlatGlyphRows) {
+    std::vector<std::string> art(128);
+    place(art, 1, 0, "xxxxxxxxxxxxxx/xxxxxxxxxxxxxx/xxxxxxxxxxxxxx/xxxxxxxxxxxxxx");
+    for (size_t c = 0; c < 4; ++c) {
+        place(art, 1 + c * 4, 7, "x.x/.x./x.x");
+        for (size_t r = 0; r < 14; ++r) {
+            const size_t x = 1 + c * 4, y = 16 + r * 8;
+            if (r < 4)
+                place(art, x, y + 2, "xxx");
+            else
+                place(art, x, y, "xxx/x.x/xxx/x.x/xxx");
+        }
+    }
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
+    expectAxis(grid.rows, {16, 5, 8, 14}, "rows");
+    expectAxis(grid.columns, {1, 3, 4, 4}, "columns");
+}
+
+// A title four lines tall, five blank lines above six glyph rows three
+// lines apart: it folds in as a glyph row only by widening the windows a
+// line, so it is left out, though set apart by less than a label group.
+TEST(SheetFold, TitleNearlyAPitchAboveStaysOutside) {
+    std::vector<std::string> art(60);
+    place(art, 1, 2, "xxx.xxx.xxx.x.x.xxx/x...x.x.x.x.xxx.x../x...x.x.x.x.x.x.xx./xxx.xxx.x.x.x.x.xxx");
+    for (size_t r = 0; r < 6; ++r)
+        for (size_t c = 0; c < 8; ++c)
+            place(art, 1 + c * 4, 11 + r * 8, "xxx/x.x/xxx/x.x/xxx");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 32), {}, {}, 32);
+    expectAxis(grid.rows, {11, 5, 8, 6}, "rows");
+    expectAxis(grid.columns, {1, 3, 4, 8}, "columns");
+}
+
+}  // namespace
