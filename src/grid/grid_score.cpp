@@ -135,7 +135,10 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid) {
     std::sort(inked.begin(), inked.end());
     const auto windows = std::unique(inked.begin(), inked.end()) - inked.begin();
     score.splitWindows = splitWindows(inside);
-    score.split = windows == 0 ? 0 : static_cast<double>(score.splitWindows) / static_cast<double>(windows);
+    // A window here and there falls in two by chance (a row of ':' and
+    // '='); two glyphs to a window split most of them.
+    const double splitShare = windows == 0 ? 0 : static_cast<double>(score.splitWindows) / static_cast<double>(windows);
+    score.split = std::max(0.0, 2 * splitShare - 1);
     score.innerGap = innerGapOf(axis.ink, grid);
     if (grid.size >= grid.pitch) {
         uint64_t edge = 0, mean = 0;

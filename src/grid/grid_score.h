@@ -46,8 +46,9 @@ struct AxisScore {
     // How unalike the pieces sit in their windows: one minus the larger
     // share of pieces that begin (or end) at the most common place.
     double placement = 0;
-    // Share of inked windows whose ink falls in two parts with blank lines
-    // between: two glyphs in one window, or the halves of a taller glyph.
+    // Inked windows whose ink falls in two parts with blank lines between
+    // (two glyphs in one window, or the halves of a taller glyph): 0 up to
+    // half of them, 1 when all do.
     double split = 0;
     int64_t splitWindows = 0;
     // The lightest line inside the windows (neither first nor last), summed

@@ -99,6 +99,16 @@ TEST(GridScore, WindowsWhoseInkFallsInTwo) {
     s = scoreAxisGrid(axis, foundGrid(0, 5, 6, 2));
     EXPECT_EQ(s.splitWindows, 2);
     EXPECT_DOUBLE_EQ(s.split, 1.0);
+    // One window of three that falls in two is chance: windows 0-4 (split),
+    // 6-10 and 12-16 (one piece each).
+    const ScoreAxis chance = drawnAxis("00.11.222.....333");
+    s = scoreAxisGrid(chance, foundGrid(0, 5, 6, 3));
+    EXPECT_EQ(s.splitWindows, 1);
+    EXPECT_EQ(s.split, 0);
+    // Two of three: a third of the way from chance to all.
+    s = scoreAxisGrid(drawnAxis("00.11.22.33.44"), foundGrid(0, 5, 6, 3));
+    EXPECT_EQ(s.splitWindows, 2);
+    EXPECT_DOUBLE_EQ(s.split, 2 * 2.0 / 3 - 1);
     // Pieces that overlap in a window are one glyph.
     EXPECT_EQ(scoreAxisGrid(drawnAxis("0000"), foundGrid(0, 4, 4, 1)).splitWindows, 0);
 }

@@ -205,6 +205,20 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         // label, but the '"' ends inside the first window: glyphs, all.
         {"a strip from the space, a wide '!'", "Hebrew-VGA28x16", layout(95, 0, 3, 1, 3, 1, 1), 32, 95, 0, 0,
          {"Columns: 95 of 16 pixel columns at a pitch of 17, the first from 0"}},
+        // Glyphs that touch, no line blank across the sheet: no blank line
+        // folds them, and the sheet's exact size divided by the count gives
+        // the cells, which cut no glyph.
+        {"a strip of 77 touching glyphs from the '!'", "Lat15-VGA16", layout(77, 0, 0, 0, 0, 0, 0), 33, 77, 0, 0,
+         {"Columns: 77 of 8 pixel columns at a pitch of 8, the first from 0",
+          "The grid scored clearly best of the candidates; the next best, 11 columns at a horizontal pitch of 56 "
+          "would put two glyphs, or the halves of one, in 11 windows.\n"}},
+        // Blank lines every 16 fold pairs of 8 x 8 glyphs; two rows of them
+        // that touch look like one of glyphs 16 tall.
+        {"two rows of 53 touching glyphs of 8 x 8", "Lat15-VGA8", layout(53, 0, 0, 0, 0, 0, 0), 32, 106, 0, 0,
+         {"Columns: 53 of 8 pixel columns at a pitch of 8, the first from 0",
+          "Rows: 2 of 8 pixel rows at a pitch of 8, the first from 0"}},
+        {"two rows of 63 touching glyphs of 8 x 16", "Lat15-Fixed16", layout(63, 0, 0, 0, 0, 0, 0), 32, 126, 0, 0,
+         {"Rows: 2 of 16 pixel rows at a pitch of 16, the first from 0"}},
         // A margin of one glyph row's pitch above a strip is no blank row.
         {"a strip from the space, a row's pitch below the top", "FullCyrAsia-TerminusBold20x10",
          layout(95, 0, 20, 1, 0, 1, 1), 32, 95, 0, 0, {", the first from 20\n"}},
