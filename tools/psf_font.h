@@ -39,12 +39,30 @@ struct Layout {
     size_t firstCode = 0;       // the character code of glyph 0, for the title's and labels' text
     bool rowLabels = false;     // hex code of each glyph row's first glyph, left of it
     bool columnLabels = false;  // hex digit of each column above it
+    // A row of hex digits above the grid and a column of them left of it, as
+    // a row and a column of the grid's own cells: one digit in each.
+    bool pitchLabels = false;
     int scale = 1;              // every pixel drawn as scale x scale
     bool scanLines = false;     // every pixel drawn 2 wide, every other row left blank
 };
 
-// A one-bit BMP of the font's glyphs in order, row by row.
+// A sheet's pixels, top row first, one byte each: 1 ink, 0 paper.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> ink;
+};
+
+// The font's glyphs in order, row by row, as the layout draws them (scaled,
+// padded, marked and inverted).
+Pixels drawn(const Font& font, const Layout& layout);
+// The same as a one-bit BMP.
 std::vector<uint8_t> sheet(const Font& font, const Layout& layout);
+
+// The glyphs in the cells of a grid drawn on a plain PBM image (P1, 1 ink):
+// `count` cells of pitchX x pitchY, `columns` a row, the first at (left, top).
+// An empty font's height is 0 when the text is not such an image.
+Font fromCells(const std::string& pbm, int left, int top, int pitchX, int pitchY, int columns,
+               size_t count);
 
 // The glyphs first ... first + count - 1 of a font (fewer at its end).
 Font subset(const Font& font, size_t first, size_t count);
