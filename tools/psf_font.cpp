@@ -249,51 +249,6 @@ Font scaled(const Font& font, int scale, bool scanLines) {
     return out;
 }
 
-Font fromCells(const std::string& pbm, int left, int top, int pitchX, int pitchY, int columns,
-               size_t count) {
-    Font font;
-    // The header's numbers, then one digit a pixel; comments run to the line's end.
-    std::vector<long> numbers;
-    std::vector<uint8_t> pixels;
-    size_t at = pbm.rfind("P1", 0) == 0 ? 2 : pbm.size();
-    while (at < pbm.size()) {
-        const char c = pbm[at];
-        if (c == '#') {
-            at = pbm.find('\n', at);
-            if (at == std::string::npos) break;
-        } else if (c >= '0' && c <= '9' && numbers.size() < 2) {
-            size_t end = at;
-            while (end < pbm.size() && pbm[end] >= '0' && pbm[end] <= '9') ++end;
-            numbers.push_back(std::stol(pbm.substr(at, end - at)));
-            at = end;
-            continue;
-        } else if (c == '0' || c == '1') {
-            pixels.push_back(static_cast<uint8_t>(c - '0'));
-        }
-        ++at;
-    }
-    if (numbers.size() < 2 || pixels.size() != static_cast<size_t>(numbers[0] * numbers[1]) ||
-        columns <= 0)
-        return font;
-    const long width = numbers[0], height = numbers[1];
-    font.width = pitchX;
-    font.height = pitchY;
-    const size_t stride = static_cast<size_t>(pitchX + 7) / 8;
-    for (size_t g = 0; g < count; ++g) {
-        std::vector<uint8_t> rows(stride * static_cast<size_t>(pitchY), 0);
-        const long x0 = left + static_cast<long>(g % static_cast<size_t>(columns)) * pitchX;
-        const long y0 = top + static_cast<long>(g / static_cast<size_t>(columns)) * pitchY;
-        for (int y = 0; y < pitchY; ++y)
-            for (int x = 0; x < pitchX; ++x)
-                if (x0 + x >= 0 && y0 + y >= 0 && x0 + x < width && y0 + y < height &&
-                    pixels[static_cast<size_t>((y0 + y) * width + x0 + x)])
-                    rows[static_cast<size_t>(y) * stride + static_cast<size_t>(x) / 8] |=
-                        static_cast<uint8_t>(0x80 >> (x % 8));
-        font.glyphs.push_back(std::move(rows));
-    }
-    return font;
-}
-
 std::vector<std::vector<std::string>> writtenGlyphs(const std::string& text) {
     std::vector<std::vector<std::string>> glyphs(1);
     size_t at = 0;

@@ -58,12 +58,6 @@ Pixels drawn(const Font& font, const Layout& layout);
 // The same as a one-bit BMP.
 std::vector<uint8_t> sheet(const Font& font, const Layout& layout);
 
-// The glyphs in the cells of a grid drawn on a plain PBM image (P1, 1 ink):
-// `count` cells of pitchX x pitchY, `columns` a row, the first at (left, top).
-// An empty font's height is 0 when the text is not such an image.
-Font fromCells(const std::string& pbm, int left, int top, int pitchX, int pitchY, int columns,
-               size_t count);
-
 // The glyphs first ... first + count - 1 of a font (fewer at its end).
 Font subset(const Font& font, size_t first, size_t count);
 // The font with its first `count` glyphs blank.

@@ -1,8 +1,11 @@
 // Lays out a console font as a sheet, or checks a font runeplate wrote.
 //   psfsheet FONT.psf[.gz] OUT.bmp [columns left top right bottom gapX gapY [inverted]] [OPTION]...
 //   psfsheet --check FONT.psf[.gz] WRITTEN.h [OPTION]...
-//   psfsheet --check-cells DRAWN.pbm LEFT TOP PITCHX PITCHY COLUMNS COUNT WRITTEN.h
-//     checks a font against the cells of any drawn grid (a plain PBM, 1 ink)
+//   psfsheet --check-cells DRAWN.pnm LEFT TOP PITCHX PITCHY COLUMNS COUNT WRITTEN.h
+//     checks a font against the cells of any drawn grid (a plain PBM or PGM)
+//   psfsheet --ink-reach DRAWN.pnm LEFT TOP PITCHX PITCHY COLUMNS COUNT PHASEX PHASEY
+//     prints how far the ink of one phase's glyphs reaches around their cells,
+//     "MINX MINY MAXX MAXY UNCLAIMED" ("none" for the four when there is none)
 // Options (the glyph options must be the same for the sheet and its check):
 //   --glyphs FIRST COUNT   only those glyphs of the font
 //   --blank-first N        the first N of them left blank
@@ -28,6 +31,7 @@
 #include <string>
 
 #include "bmp_writer.h"
+#include "drawn_cells.h"
 #include "psf_font.h"
 #ifdef PSFSHEET_PNG
 #include "png_writer.h"
@@ -125,16 +129,36 @@ int checkFont(int argc, char** argv) {
     return verdict(psf::scaled(chosen(font, glyphs), glyphs.scale, glyphs.scanLines), argv[3]);
 }
 
-int checkCells(char** argv) {
-    int values[6];
-    for (int i = 0; i < 6; ++i) values[i] = std::atoi(argv[3 + i]);
-    const psf::Font cells = psf::fromCells(readText(argv[2]), values[0], values[1], values[2], values[3],
-                                           values[4], static_cast<size_t>(std::max(values[5], 0)));
-    if (cells.height == 0) {
-        std::fprintf(stderr, "psfsheet: %s is not a plain PBM image\n", argv[2]);
-        return 2;
+// The image and grid of --check-cells and --ink-reach; false after saying why not.
+bool readCells(char** argv, psf::Pixels& image, cells::Grid& grid) {
+    image = cells::readPlain(readText(argv[2]));
+    if (image.width == 0) {
+        std::fprintf(stderr, "psfsheet: %s is not a plain PBM or PGM image\n", argv[2]);
+        return false;
     }
-    return verdict(cells, argv[9]);
+    int* fields[] = {&grid.left, &grid.top, &grid.pitchX, &grid.pitchY, &grid.columns};
+    for (int i = 0; i < 5; ++i) *fields[i] = std::atoi(argv[3 + i]);
+    grid.count = static_cast<size_t>(std::max(std::atoi(argv[8]), 0));
+    return grid.pitchX > 0 && grid.pitchY > 0 && grid.columns > 0;
+}
+
+int checkCells(char** argv) {
+    psf::Pixels image;
+    cells::Grid grid;
+    if (!readCells(argv, image, grid)) return 2;
+    return verdict(cells::fromCells(image, grid), argv[9]);
+}
+
+int inkReach(char** argv) {
+    psf::Pixels image;
+    cells::Grid grid;
+    if (!readCells(argv, image, grid)) return 2;
+    const cells::Reach reach = cells::inkReach(image, grid, std::atoi(argv[9]) % 2, std::atoi(argv[10]) % 2);
+    if (reach.any)
+        std::printf("%ld %ld %ld %ld %ld\n", reach.minX, reach.minY, reach.maxX, reach.maxY, reach.unclaimed);
+    else
+        std::printf("none none none none %ld\n", reach.unclaimed);
+    return 0;
 }
 
 // The sheet as an RGBA PNG whose colour channels never change: only the
@@ -162,10 +186,12 @@ bool writeAlpha(const char* path, const psf::Pixels& pixels, const uint8_t colou
 int main(int argc, char** argv) {
     if (argc >= 4 && std::strcmp(argv[1], "--check") == 0) return checkFont(argc, argv);
     if (argc == 10 && std::strcmp(argv[1], "--check-cells") == 0) return checkCells(argv);
+    if (argc == 11 && std::strcmp(argv[1], "--ink-reach") == 0) return inkReach(argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: psfsheet FONT OUT.bmp [columns left top right bottom gapX gapY [inverted]] [OPTION]...\n"
                              "       psfsheet --check FONT WRITTEN.h [OPTION]...\n"
-                             "       psfsheet --check-cells DRAWN.pbm LEFT TOP PITCHX PITCHY COLUMNS COUNT WRITTEN.h\n");
+                             "       psfsheet --check-cells DRAWN.pnm LEFT TOP PITCHX PITCHY COLUMNS COUNT WRITTEN.h\n"
+                             "       psfsheet --ink-reach DRAWN.pnm LEFT TOP PITCHX PITCHY COLUMNS COUNT PHASEX PHASEY\n");
         return 2;
     }
     Glyphs glyphs;
