@@ -12,7 +12,8 @@
 #   silent   the font differs though nothing warned: exit 0, or exit 3 with
 #            SET_APART (the flag then speaks of the title, not the glyphs)
 #   failed   anything else: another exit status, a refusal naming nothing to
-#            give, a printed command that fails or a converter that warns
+#            give, a printed command that fails, or a converter that warns of
+#            ink left out after exit 0
 trial_verdict() {
   local status=$1 report=$2 set_apart=$3
   shift 3
@@ -44,7 +45,7 @@ trial_verdict() {
   elif [ -n "$difference" ]; then
     trial_class=silent
     trial_detail="exit $status, yet $difference"
-  elif grep -q "possibly incomplete conversion" convert.txt; then
+  elif [ "$status" -eq 0 ] && grep -q "possibly incomplete conversion" convert.txt; then
     trial_detail="the converter warned: $(tail -n 1 "$report")"
   else
     trial_class=passed
@@ -52,18 +53,20 @@ trial_verdict() {
 }
 
 # Counts of each class, and the summary line of a trial.
-trial_passed=0 trial_refused=0 trial_flagged=0 trial_silent=0 trial_failed=0
+trial_passed=0 trial_refused=0 trial_flagged=0 trial_silent=0 trial_silent0=0 trial_failed=0
 trial_count() {
   case $trial_class in
     passed) trial_passed=$((trial_passed + 1)) ;;
     refused) trial_refused=$((trial_refused + 1)) ;;
     flagged) trial_flagged=$((trial_flagged + 1)) ;;
-    silent) trial_silent=$((trial_silent + 1)) ;;
+    silent)
+      trial_silent=$((trial_silent + 1))
+      [[ $trial_detail == "exit 0"* ]] && trial_silent0=$((trial_silent0 + 1)) ;;
     *) trial_failed=$((trial_failed + 1)) ;;
   esac
 }
 trial_summary() {
   echo "$1: $trial_passed of $2 sheets passed, $trial_refused refused, $trial_flagged flagged," \
-       "$trial_silent silently wrong, $trial_failed failed"
+       "$trial_silent silently wrong ($trial_silent0 with exit 0), $trial_failed failed"
   [ "$trial_silent" -eq 0 ] && [ "$trial_failed" -eq 0 ]
 }
