@@ -1,5 +1,5 @@
-# The verdict on one trial sheet, shared by the tools/try_*.sh scripts
-# (sourced, not run). Run in the sheet's directory after runeplate-inspect:
+# The verdict on one trial sheet, and the setup, shared by the
+# tools/try_*.sh scripts (sourced, not run). Run in the sheet's directory after runeplate-inspect:
 #   trial_verdict STATUS REPORT SET_APART CHECK_COMMAND...
 # STATUS is the inspector's exit status and REPORT its output. SET_APART is 1
 # when the sheet holds ink that is not a glyph (a title, labels), so that
@@ -50,6 +50,22 @@ trial_verdict() {
   else
     trial_class=passed
   fi
+}
+
+# A directory for the sheets, removed at the end; the built programs in BUILD
+# first in PATH.
+trial_workdir() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export PATH="$1:$PATH"
+}
+
+# ImageMagick's own convert in `convert`, even where another program of that
+# name comes first in PATH.
+trial_find_convert() {
+  convert=/usr/bin/convert
+  [ -x "$convert" ] || convert=$(command -v convert) ||
+    { echo "no ImageMagick: apt-get install imagemagick" >&2; exit 2; }
 }
 
 # Counts of each class, and the summary line of a trial.

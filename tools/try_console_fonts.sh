@@ -42,9 +42,7 @@ fonts8x8=(/usr/share/consolefonts/*VGA8.psf*)
 fonts8x16=(/usr/share/consolefonts/*[A-Za-wyz]16.psf*)
 titles=(TITLE "Console font" "Code page" "Font sheet" ABC)
 source "$(dirname "${BASH_SOURCE[0]}")/trial_verdict.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export PATH="$build:$PATH"
+trial_workdir "$build"
 
 check_font() {
   local header

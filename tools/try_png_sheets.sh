@@ -13,13 +13,9 @@ count=${2:-100}
 RANDOM=${3:-1}
 fonts=(/usr/share/consolefonts/*.psf*)
 [ -e "${fonts[0]}" ] || { echo "no console fonts: apt-get install console-setup-linux" >&2; exit 2; }
-# ImageMagick's own convert, even where another program of that name comes first.
-convert=/usr/bin/convert
-[ -x "$convert" ] || convert=$(command -v convert) || { echo "no ImageMagick: apt-get install imagemagick" >&2; exit 2; }
 source "$(dirname "${BASH_SOURCE[0]}")/trial_verdict.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export PATH="$build:$PATH"
+trial_find_convert
+trial_workdir "$build"
 
 # The glyph width of a console font (PSF1 fonts are 8 pixels wide).
 glyph_width() {

@@ -22,13 +22,9 @@ RANDOM=${3:-1}
 only=${4:-}
 ttf=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
 [ -e "$ttf" ] || { echo "no DejaVu Sans Mono: apt-get install fonts-dejavu-core" >&2; exit 2; }
-# ImageMagick's own convert, even where another program of that name comes first.
-convert=/usr/bin/convert
-[ -x "$convert" ] || convert=$(command -v convert) || { echo "no ImageMagick: apt-get install imagemagick" >&2; exit 2; }
 source "$(dirname "${BASH_SOURCE[0]}")/trial_verdict.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export PATH="$build:$PATH"
+trial_find_convert
+trial_workdir "$build"
 [ -n "$only" ] && count=1
 
 chars=()
@@ -92,6 +88,7 @@ check_cells() {
 }
 
 overhung=0
+declare -A kinds kinds_passed
 for ((i = 0; i < count; i++)); do
   modes=(grid grid block)
   mode=${modes[RANDOM % 3]}
@@ -137,6 +134,9 @@ for ((i = 0; i < count; i++)); do
     trial_class=silent trial_detail="exit 0, yet the ink of some glyphs reaches past their cells"
   fi
   trial_count
+  kind="$mode $( [ "$antialias" = 1 ] && echo anti-aliased || echo aliased)"
+  kinds[$kind]=$((${kinds[$kind]:-0} + 1))
+  [ "$trial_class" = passed ] && kinds_passed[$kind]=$((${kinds_passed[$kind]:-0} + 1))
   if [ "$trial_class" = passed ]; then
     rm -rf "$dir"
   else
@@ -147,5 +147,6 @@ for ((i = 0; i < count; i++)); do
   fi
   cd "$work"
 done
+for kind in "${!kinds[@]}"; do echo "truetype, $kind: ${kinds_passed[$kind]:-0} of ${kinds[$kind]} passed"; done | sort
 echo "truetype: $overhung of $count sheets have glyph ink past its cell"
 trial_summary truetype "$count"
