@@ -82,66 +82,89 @@ std::string hex(size_t value, int digits) {
     return out;
 }
 
-}  // namespace
+// Where a layout puts things, in pixels before scaling.
+struct Frame {
+    int rows = 0, line = 0, frame = 0, pitchX = 0, pitchY = 0;
+    int gridLeft = 0, gridTop = 0, gridWidth = 0, gridHeight = 0;
+    int firstX = 0, firstY = 0;  // the first cell's glyph; a frame and its padding come before it
+    int labelDigits = 2, titleHeight = 0, columnLabelTop = 0;
+};
 
-std::vector<uint8_t> sheet(const Font& font, const Layout& layout) {
-    const int rows = static_cast<int>((font.glyphs.size() + layout.columns - 1) / layout.columns);
-    const int line = layout.lines > 0 ? 1 : 0;
-    const int frame = layout.lines > 1 ? 1 : 0;
-    const int pitchX = font.width + layout.gapX + line, pitchY = font.height + layout.gapY + line;
-    const int gridWidth = frame ? layout.columns * pitchX + 1 : layout.columns * pitchX - layout.gapX - line;
-    const int gridHeight = frame ? rows * pitchY + 1 : rows * pitchY - layout.gapY - line;
-    const int labelDigits = font.glyphs.size() > 256 ? 3 : 2;
-    const int labelWidth = layout.rowLabels ? (labelDigits + 1) * font.width : 0;
+Frame frameOf(const Font& font, const Layout& layout) {
+    Frame f;
+    f.rows = static_cast<int>((font.glyphs.size() + layout.columns - 1) / layout.columns);
+    f.line = layout.lines > 0 ? 1 : 0;
+    f.frame = layout.lines > 1 ? 1 : 0;
+    f.pitchX = font.width + layout.gapX + f.line;
+    f.pitchY = font.height + layout.gapY + f.line;
+    f.gridWidth = f.frame ? layout.columns * f.pitchX + 1 : layout.columns * f.pitchX - layout.gapX - f.line;
+    f.gridHeight = f.frame ? f.rows * f.pitchY + 1 : f.rows * f.pitchY - layout.gapY - f.line;
+    f.labelDigits = font.glyphs.size() > 256 ? 3 : 2;
+    const int labelWidth = layout.pitchLabels ? f.pitchX
+                           : layout.rowLabels ? (f.labelDigits + 1) * font.width
+                                              : 0;
     const int titleGap = layout.titleGap >= 0 ? layout.titleGap : font.height / 2 + 1;
-    const int titleHeight = layout.title ? font.height + titleGap : 0;
-    const int columnLabelHeight = layout.columnLabels ? font.height + font.height / 2 + 1 : 0;
-    const int gridLeft = layout.left + labelWidth;
-    const int gridTop = layout.top + titleHeight + columnLabelHeight;
-    Canvas canvas;
-    canvas.width = gridLeft + gridWidth + layout.right;
-    canvas.height = gridTop + gridHeight + layout.bottom;
-    canvas.ink.assign(static_cast<size_t>(canvas.width) * canvas.height, 0);
-    // The first cell's glyph; a frame and its padding come before it.
-    const int firstX = gridLeft + frame * (layout.gapX / 2 + 1);
-    const int firstY = gridTop + frame * (layout.gapY / 2 + 1);
-    for (size_t g = 0; g < font.glyphs.size(); ++g)
-        canvas.glyph(font, g, firstX + static_cast<int>(g % layout.columns) * pitchX,
-                     firstY + static_cast<int>(g / layout.columns) * pitchY);
-    if (line) {
-        // A line sits after each glyph, in the middle of the gap.
-        const auto column = [&](int x) {
-            for (int y = gridTop; y < gridTop + gridHeight; ++y) canvas.set(x, y);
-        };
-        const auto row = [&](int y) {
-            for (int x = gridLeft; x < gridLeft + gridWidth; ++x) canvas.set(x, y);
-        };
-        for (int c = 1 - frame; c < layout.columns + frame; ++c)
-            column(c == 0 ? gridLeft : firstX + c * pitchX - layout.gapX / 2 - 1);
-        for (int r = 1 - frame; r < rows + frame; ++r)
-            row(r == 0 ? gridTop : firstY + r * pitchY - layout.gapY / 2 - 1);
+    f.titleHeight = layout.title ? font.height + titleGap : 0;
+    const int columnLabelHeight = layout.pitchLabels    ? f.pitchY
+                                  : layout.columnLabels ? font.height + font.height / 2 + 1
+                                                        : 0;
+    f.gridLeft = layout.left + labelWidth;
+    f.columnLabelTop = layout.top + f.titleHeight;
+    f.gridTop = f.columnLabelTop + columnLabelHeight;
+    f.firstX = f.gridLeft + f.frame * (layout.gapX / 2 + 1);
+    f.firstY = f.gridTop + f.frame * (layout.gapY / 2 + 1);
+    return f;
+}
+
+// Grid lines of one pixel, each after a glyph in the middle of the gap.
+void drawLines(Canvas& canvas, const Layout& layout, const Frame& f) {
+    const auto column = [&](int x) {
+        for (int y = f.gridTop; y < f.gridTop + f.gridHeight; ++y) canvas.set(x, y);
+    };
+    const auto row = [&](int y) {
+        for (int x = f.gridLeft; x < f.gridLeft + f.gridWidth; ++x) canvas.set(x, y);
+    };
+    for (int c = 1 - f.frame; c < layout.columns + f.frame; ++c)
+        column(c == 0 ? f.gridLeft : f.firstX + c * f.pitchX - layout.gapX / 2 - 1);
+    for (int r = 1 - f.frame; r < f.rows + f.frame; ++r)
+        row(r == 0 ? f.gridTop : f.firstY + r * f.pitchY - layout.gapY / 2 - 1);
+}
+
+// The title and the labels, in the glyphs' own font.
+void drawWords(Canvas& canvas, const Font& font, const Layout& layout, const Frame& f) {
+    const size_t code = layout.firstCode;
+    if (layout.title) text(canvas, font, code, layout.titleText, f.gridLeft, layout.top);
+    if (layout.pitchLabels) {
+        // A digit in the cell of column -1 and of row -1.
+        for (int c = 0; c < layout.columns; ++c)
+            text(canvas, font, code, hex((code + static_cast<size_t>(c)) % 16, 1), f.firstX + c * f.pitchX,
+                 f.firstY - f.pitchY);
+        for (int r = 0; r < f.rows; ++r)
+            text(canvas, font, code, hex((code + static_cast<size_t>(r * layout.columns)) / 16 % 16, 1),
+                 f.firstX - f.pitchX, f.firstY + r * f.pitchY);
+        return;
     }
-    if (layout.title) text(canvas, font, layout.firstCode, layout.titleText, gridLeft, layout.top);
     if (layout.columnLabels)
         for (int c = 0; c < layout.columns; ++c)
-            text(canvas, font, layout.firstCode, hex(static_cast<size_t>(c) % 16, 1), firstX + c * pitchX,
-                 layout.top + titleHeight);
+            text(canvas, font, code, hex(static_cast<size_t>(c) % 16, 1), f.firstX + c * f.pitchX,
+                 f.columnLabelTop);
     if (layout.rowLabels)
-        for (int r = 0; r < rows; ++r)
-            text(canvas, font, layout.firstCode, hex(static_cast<size_t>(r * layout.columns), labelDigits),
-                 layout.left, firstY + r * pitchY);
+        for (int r = 0; r < f.rows; ++r)
+            text(canvas, font, code, hex(static_cast<size_t>(r * layout.columns), f.labelDigits), layout.left,
+                 f.firstY + r * f.pitchY);
+}
 
+// The canvas scaled (or as scan lines), padded, marked and inverted.
+Pixels finished(const Canvas& canvas, const Layout& layout) {
     const int sx = layout.scanLines ? 2 : std::max(layout.scale, 1);
-    const int sy = layout.scanLines ? 2 : std::max(layout.scale, 1);
-    int width = canvas.width * sx;
-    const int height = canvas.height * sy;
-    if (layout.pad32) width = (width + 31) / 32 * 32;
-    const size_t stride = static_cast<size_t>(width + 31) / 32 * 4;
-    std::vector<uint8_t> stored(stride * static_cast<size_t>(height), 0);
+    const int sy = sx;
+    Pixels out;
+    out.width = canvas.width * sx;
+    out.height = canvas.height * sy;
+    if (layout.pad32) out.width = (out.width + 31) / 32 * 32;
+    out.ink.assign(static_cast<size_t>(out.width) * out.height, 0);
     const auto set = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        stored[static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) / 8] |=
-            static_cast<uint8_t>(0x80 >> (x % 8));
+        if (x >= 0 && y >= 0 && x < out.width && y < out.height) out.ink[static_cast<size_t>(y) * out.width + x] = 1;
     };
     for (int y = 0; y < canvas.height; ++y)
         for (int x = 0; x < canvas.width; ++x) {
@@ -151,10 +174,44 @@ std::vector<uint8_t> sheet(const Font& font, const Layout& layout) {
         }
     for (auto [x, y] : layout.marks) set(x, y);
     if (layout.inverted)
-        for (uint8_t& b : stored) b = static_cast<uint8_t>(~b);
+        for (uint8_t& ink : out.ink) ink = static_cast<uint8_t>(!ink);
+    return out;
+}
+
+}  // namespace
+
+Pixels drawn(const Font& font, const Layout& layout) {
+    const Frame f = frameOf(font, layout);
+    Canvas canvas;
+    canvas.width = f.gridLeft + f.gridWidth + layout.right;
+    canvas.height = f.gridTop + f.gridHeight + layout.bottom;
+    canvas.ink.assign(static_cast<size_t>(canvas.width) * canvas.height, 0);
+    for (size_t g = 0; g < font.glyphs.size(); ++g)
+        canvas.glyph(font, g, f.firstX + static_cast<int>(g % layout.columns) * f.pitchX,
+                     f.firstY + static_cast<int>(g / layout.columns) * f.pitchY);
+    if (f.line) drawLines(canvas, layout, f);
+    drawWords(canvas, font, layout, f);
+    return finished(canvas, layout);
+}
+
+std::vector<uint8_t> sheet(const Font& font, const Layout& layout) {
+    const Pixels pixels = drawn(font, layout);
+    const size_t stride = static_cast<size_t>(pixels.width + 31) / 32 * 4;
+    std::vector<uint8_t> stored(stride * static_cast<size_t>(pixels.height), 0);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if (pixels.ink[static_cast<size_t>(y) * pixels.width + x])
+                stored[static_cast<size_t>(pixels.height - 1 - y) * stride + static_cast<size_t>(x) / 8] |=
+                    static_cast<uint8_t>(0x80 >> (x % 8));
+    // Inverted, the bits past the width are ink too, as they always were.
+    if (layout.inverted)
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = pixels.width; x < static_cast<int>(stride * 8); ++x)
+                stored[static_cast<size_t>(y) * stride + static_cast<size_t>(x) / 8] |=
+                    static_cast<uint8_t>(0x80 >> (x % 8));
     bmp::Header header;
-    header.width = width;
-    header.height = height;
+    header.width = pixels.width;
+    header.height = pixels.height;
     return bmp::file(header, stored);
 }
 

@@ -39,11 +39,23 @@ struct Layout {
     size_t firstCode = 0;       // the character code of glyph 0, for the title's and labels' text
     bool rowLabels = false;     // hex code of each glyph row's first glyph, left of it
     bool columnLabels = false;  // hex digit of each column above it
+    // A row of hex digits above the grid and a column of them left of it, as
+    // a row and a column of the grid's own cells: one digit in each.
+    bool pitchLabels = false;
     int scale = 1;              // every pixel drawn as scale x scale
     bool scanLines = false;     // every pixel drawn 2 wide, every other row left blank
 };
 
-// A one-bit BMP of the font's glyphs in order, row by row.
+// A sheet's pixels, top row first, one byte each: 1 ink, 0 paper.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> ink;
+};
+
+// The font's glyphs in order, row by row, as the layout draws them (scaled,
+// padded, marked and inverted).
+Pixels drawn(const Font& font, const Layout& layout);
+// The same as a one-bit BMP.
 std::vector<uint8_t> sheet(const Font& font, const Layout& layout);
 
 // The glyphs first ... first + count - 1 of a font (fewer at its end).

@@ -3,9 +3,12 @@
 # (package console-setup-linux) laid out as sheets of one family: the
 # inspector must exit 0, and its last line, run as it stands, must write a
 # font that holds every pixel of the console font, every glyph in order and
-# at the same place in its window. A chart's title and labels are ink left
-# out, so there exit 3 is right too. A refusal (exit 1) that names the value
-# to give is counted apart; any other outcome is a failure.
+# at the same place in its window. Where a title or labels are ink left out,
+# exit 3 is right too. Each sheet is passed, refused (exit 1 naming the value
+# to give), flagged (the inspector says ink is lost), silently wrong (the
+# font differs though nothing warned: the worst) or failed; see
+# tools/trial_verdict.sh. Each line but the last names a sheet that did not
+# pass, with the commands that make it again.
 #   tools/try_console_fonts.sh BUILD_DIR [COUNT] [SEED] [FAMILY]
 # Families:
 #   spaced    random margins, 1 to 3 blank pixels between cells, 16 or 32 a row
@@ -18,6 +21,15 @@
 #   strip     one row: the 95 printable ASCII glyphs from the edge (the space
 #             first), the 94 after it, or the ten digits
 #   fewrows   the 95 printable ASCII glyphs in 2 or 3 rows, 1 blank pixel apart
+#   touching  1 to 4 rows of 53, 63, 72, 77, 11 or 13 touching glyphs of 8 x 8
+#             or 8 x 16, no margin, the sheet as wide as its cells (no console
+#             font is 4 x 8)
+#   hexchart  256 glyphs, 16 a row, hex digits in a row above and a column left
+#             at the grid's own pitch, 0 to 3 pixels apart, half with a title
+#   titled    words in the glyphs' own font above 1 to 6 spaced rows: 2 to 12
+#             lines above, 2 to 4, or exactly one pitch
+#   alpha     an RGBA PNG of one colour throughout, the glyphs only in its alpha
+#             channel on transparent paper, spaced or dense
 set -uo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 count=${2:-100}
@@ -25,10 +37,18 @@ RANDOM=${3:-1}
 family=${4:-spaced}
 fonts=(/usr/share/consolefonts/*.psf*)
 [ -e "${fonts[0]}" ] || { echo "no console fonts: apt-get install console-setup-linux" >&2; exit 2; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export PATH="$build:$PATH"
-passed=0 refused=0 failed=0
+# The two sizes of the touching family: 8 x 8, and 8 x 16 (not 16 x 32 nor 16 x 28).
+fonts8x8=(/usr/share/consolefonts/*VGA8.psf*)
+fonts8x16=(/usr/share/consolefonts/*[A-Za-wyz]16.psf*)
+titles=(TITLE "Console font" "Code page" "Font sheet" ABC)
+source "$(dirname "${BASH_SOURCE[0]}")/trial_verdict.sh"
+trial_workdir "$build"
+
+check_font() {
+  local header
+  header=$(ls ./*.h 2> /dev/null | grep -v '_C\.h$' | head -n 1)
+  "$build/psfsheet" --check "$font" "${header:-sheet.h}" "${glyphs[@]}"
+}
 for ((i = 0; i < count; i++)); do
   # Drawn in this order, the spaced family is the same as ever for a seed.
   font=${fonts[RANDOM % ${#fonts[@]}]}
@@ -38,6 +58,7 @@ for ((i = 0; i < count; i++)); do
   inverted=$((RANDOM % 5 == 0))
   glyphs=()  # options shared by the sheet and its check
   extra=()
+  sheet=sheet.bmp set_apart=0
   case $family in
     spaced) ;;
     dense)
@@ -53,7 +74,7 @@ for ((i = 0; i < count; i++)); do
       gaps=($((RANDOM % 3)) $((RANDOM % 3))) ;;
     chart)
       columns=16
-      extra=(--title --row-labels)
+      extra=(--title --row-labels) set_apart=1
       ((RANDOM % 2)) && extra+=(--column-labels)
       margins=($((RANDOM % 11)) $((RANDOM % 11)) $((RANDOM % 11)) $((RANDOM % 11))) ;;
     scaled)
@@ -73,37 +94,49 @@ for ((i = 0; i < count; i++)); do
       columns=$(( RANDOM % 2 ? 48 : 32 ))
       margins=($((RANDOM % 4)) $((RANDOM % 4)) $((RANDOM % 4)) $((RANDOM % 4)))
       gaps=(1 1) ;;
+    touching)
+      if ((RANDOM % 2)); then font=${fonts8x8[RANDOM % ${#fonts8x8[@]}]}
+      else font=${fonts8x16[RANDOM % ${#fonts8x16[@]}]}; fi
+      counts=(53 63 72 77 11 13)
+      columns=${counts[RANDOM % 6]}
+      firsts=(0 32 33)
+      glyphs=(--glyphs ${firsts[RANDOM % 3]} $((columns * (1 + RANDOM % 4))))
+      margins=(0 0 0 0) gaps=(0 0) extra=(--no-pad) ;;
+    hexchart)
+      columns=16 glyphs=(--glyphs 0 256) extra=(--pitch-labels) set_apart=1
+      margins=($((RANDOM % 11)) $((RANDOM % 11)) $((RANDOM % 11)) $((RANDOM % 11)))
+      gaps=($((RANDOM % 4)) $((RANDOM % 4)))
+      case $((RANDOM % 4)) in
+        0) extra+=(--title) ;;
+        1) extra+=(--title-text "${titles[RANDOM % ${#titles[@]}]}" --title-gap $((2 + RANDOM % 11))) ;;
+      esac ;;
+    titled)
+      firsts=(0 32 33)
+      glyphs=(--glyphs ${firsts[RANDOM % 3]} $((columns * (1 + RANDOM % 6))))
+      case $((RANDOM % 4)) in
+        0) title_gap=${gaps[1]} ;;  # the title a pitch above the first row
+        1) title_gap=$((2 + RANDOM % 3)) ;;
+        *) title_gap=$((2 + RANDOM % 11)) ;;
+      esac
+      extra=(--title-text "${titles[RANDOM % ${#titles[@]}]}" --title-gap $title_gap) set_apart=1 ;;
+    alpha)
+      colours=(000000 ffffff ff00ff 808080 2060c0)
+      ((RANDOM % 4 == 0)) && margins=(0 0 0 0) gaps=(0 0)
+      inverted=0 sheet=sheet.png extra=(--no-pad --alpha ${colours[RANDOM % ${#colours[@]}]}) ;;
     *) echo "unknown family $family" >&2; exit 2 ;;
   esac
   args=($columns "${margins[@]}" "${gaps[@]}" $inverted)
   dir="$work/$i" && mkdir "$dir" && cd "$dir"
-  "$build/psfsheet" "$font" sheet.bmp "${args[@]}" "${glyphs[@]}" "${extra[@]}"
-  "$build/runeplate-inspect" sheet.bmp > report.txt
-  status=$?
-  verdict=""
-  if [ $status -eq 1 ] && grep -q -- ' (-[a-zA-Z][A-Z])\|give ' report.txt; then
-    refused=$((refused + 1))
-    echo "REFUSED $(basename "$font") layout ${args[*]} ${glyphs[*]} ${extra[*]}: $(grep -m1 -i 'give\|No grid\|refuse' report.txt)"
-    cd "$work"
-    continue
-  elif [ $status -ne 0 ] && ! [ $status -eq 3 ] && [ "$family" = chart ]; then
-    verdict="inspect exit $status"
-  elif [ $status -ne 0 ] && [ "$family" != chart ]; then
-    verdict="inspect exit $status"
-  elif ! bash -c "$(tail -n 1 report.txt)" > /dev/null 2>&1; then
-    verdict="the command failed: $(tail -n 1 report.txt)"
-  else
-    header=$(ls ./*.h 2> /dev/null | grep -v '_C\.h$' | head -n 1)
-    verdict=$("$build/psfsheet" --check "$font" "${header:-sheet.h}" "${glyphs[@]}")
-  fi
-  if [ -z "$verdict" ]; then
-    passed=$((passed + 1))
+  "$build/psfsheet" "$font" $sheet "${args[@]}" "${glyphs[@]}" "${extra[@]}"
+  "$build/runeplate-inspect" $sheet > report.txt
+  trial_verdict $? report.txt $set_apart check_font
+  trial_count
+  if [ "$trial_class" = passed ]; then
     rm -rf "$dir"
   else
-    failed=$((failed + 1))
-    echo "FAIL $(basename "$font") layout ${args[*]} ${glyphs[*]} ${extra[*]}: $verdict"
+    echo "${trial_class^^}: $trial_detail"
+    echo "  psfsheet $font $sheet ${args[*]} ${glyphs[*]} $(printf '%q ' "${extra[@]}")&& runeplate-inspect $sheet"
   fi
   cd "$work"
 done
-echo "$family: $passed of $count sheets passed, $refused refused, $failed failed"
-[ "$failed" -eq 0 ]
+trial_summary "$family" "$count"
