@@ -13,7 +13,7 @@ namespace {
 // A single window explains nothing: all the ink in one cell is what the
 // finder refuses as glyphs that touch.
 bool explainsTheInk(const ScoredAxis& s) {
-    return s.grid.inkCells >= 2 && s.score.cut < 0.02 && s.score.split < 0.1 && s.score.outside < 0.1;
+    return s.grid.inkCells >= 2 && s.score.cut < 0.02 && s.score.splitShare < 0.1 && s.score.outside < 0.1;
 }
 
 // Takes the decision's grid for one direction, where the score chose it

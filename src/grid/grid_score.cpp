@@ -137,8 +137,8 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid) {
     score.splitWindows = splitWindows(inside);
     // A window here and there falls in two by chance (a row of ':' and
     // '='); two glyphs to a window split most of them.
-    const double splitShare = windows == 0 ? 0 : static_cast<double>(score.splitWindows) / static_cast<double>(windows);
-    score.split = std::max(0.0, 2 * splitShare - 1);
+    score.splitShare = windows == 0 ? 0 : static_cast<double>(score.splitWindows) / static_cast<double>(windows);
+    score.split = std::max(0.0, 2 * score.splitShare - 1);
     score.innerGap = innerGapOf(axis.ink, grid);
     if (grid.size >= grid.pitch) {
         uint64_t edge = 0, mean = 0;

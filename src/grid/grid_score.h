@@ -51,6 +51,7 @@ struct AxisScore {
     // half of them, 1 when all do.
     double split = 0;
     int64_t splitWindows = 0;
+    double splitShare = 0;  // of the inked windows, before chance is allowed for
     // The lightest line inside the windows (neither first nor last), summed
     // over every window, against their mean line: near 1 when nearly blank.
     // Touching glyph rows leave no blank line between them, yet the line

@@ -104,6 +104,7 @@ TEST(GridScore, WindowsWhoseInkFallsInTwo) {
     const ScoreAxis chance = drawnAxis("00.11.222.....333");
     s = scoreAxisGrid(chance, foundGrid(0, 5, 6, 3));
     EXPECT_EQ(s.splitWindows, 1);
+    EXPECT_DOUBLE_EQ(s.splitShare, 1.0 / 3);
     EXPECT_EQ(s.split, 0);
     // Two of three: a third of the way from chance to all.
     s = scoreAxisGrid(drawnAxis("00.11.22.33.44"), foundGrid(0, 5, 6, 3));

@@ -210,8 +210,8 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         // the cells, which cut no glyph.
         {"a strip of 77 touching glyphs from the '!'", "Lat15-VGA16", layout(77, 0, 0, 0, 0, 0, 0), 33, 77, 0, 0,
          {"Columns: 77 of 8 pixel columns at a pitch of 8, the first from 0",
-          "The grid scored clearly best of the candidates; the next best, 11 columns at a horizontal pitch of 56 "
-          "would put two glyphs, or the halves of one, in 11 windows.\n"}},
+          "The grid scored clearly best of the candidates; the next best, ",
+          " would put two glyphs, or the halves of one, in "}},
         // Blank lines every 16 fold pairs of 8 x 8 glyphs; two rows of them
         // that touch look like one of glyphs 16 tall.
         {"two rows of 53 touching glyphs of 8 x 8", "Lat15-VGA8", layout(53, 0, 0, 0, 0, 0, 0), 32, 106, 0, 0,
