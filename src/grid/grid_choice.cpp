@@ -9,21 +9,37 @@ namespace {
 // The score takes a grid against the rules (or where they found none)
 // only when it explains nearly all the ink by itself: between grids that
 // all cut glyphs (given values that do), the rules' grid is the one the
-// report explains.
+// report explains. A glyph here and there cut is glyphs that touch.
 // A single window explains nothing: all the ink in one cell is what the
 // finder refuses as glyphs that touch.
 bool explainsTheInk(const ScoredAxis& s) {
-    return s.grid.inkCells >= 2 && s.score.cut < 0.02 && s.score.splitShare < 0.1 && s.score.outside < 0.1;
+    return s.grid.inkCells >= 2 && s.score.cut < 0.05 && s.score.splitShare < 0.1 && s.score.outside < 0.1;
 }
 
-// Takes the decision's grid for one direction, where the score chose it
-// clearly. A tie the rules saw in that direction is settled with it.
-bool take(const ScoredAxis& chosen, bool overruled, bool rows, SheetGrid& grid) {
-    AxisGrid& axis = rows ? grid.rows : grid.columns;
-    if (!overruled || !explainsTheInk(chosen)) return false;
-    axis = chosen.grid;
-    if (grid.tie.found && grid.tie.rows == rows) grid.tie = GridTie{};
+// The rules' grid one way stands unless the score shows a fault in it:
+// glyphs cut, or windows that fall in two or hold a nearly blank line.
+// Titles and labels the rules left out cost more in the score than taken
+// in as glyphs, so ink left out and placement alone overrule nothing.
+constexpr double kFaultCost = 0.25;
+
+bool faulty(const std::vector<ScoredAxis>& scored) {
+    for (const ScoredAxis& s : scored)
+        if (s.fromRules)
+            return s.score.cutCost() + kSplitWeight * s.score.split + kInnerGapWeight * s.score.innerGap >=
+                   kFaultCost;
     return true;
+}
+
+// Whether the score's grid is taken, one way or both, as a whole: a grid
+// it chose jointly is never half taken, beside a rules' grid it did not
+// choose.
+bool takesScore(const GridDecision& d, bool rowsFaulty, bool columnsFaulty) {
+    if (!d.rows.grid.found || !d.columns.grid.found || (!d.rowsOverruled && !d.columnsOverruled)) return false;
+    const auto fine = [](bool overruled, bool close, const ScoredAxis& chosen, bool rulesFaulty) {
+        return !overruled || (!close && rulesFaulty && explainsTheInk(chosen));
+    };
+    return fine(d.rowsOverruled, d.rowsClose, d.rows, rowsFaulty) &&
+           fine(d.columnsOverruled, d.columnsClose, d.columns, columnsFaulty);
 }
 
 }  // namespace
@@ -48,12 +64,20 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     const auto columnCandidates = axisCandidates(g.columns, otherColumns, columnLines, across, columnGiven);
     const ScoreAxis rowAxis = scoreAxisOf(pieces, std::move(rowLines), true);
     const ScoreAxis columnAxis = scoreAxisOf(pieces, std::move(columnLines), false);
-    chosen.decision = decideGrid(scoreCandidates(rowAxis, rowCandidates), scoreCandidates(columnAxis, columnCandidates));
+    const std::vector<ScoredAxis> rowScores = scoreCandidates(rowAxis, rowCandidates);
+    const std::vector<ScoredAxis> columnScores = scoreCandidates(columnAxis, columnCandidates);
+    chosen.decision = decideGrid(rowScores, columnScores);
     chosen.scored = true;
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
-    const bool decided = d.rows.grid.found && d.columns.grid.found;
-    d.rowsOverruled = decided && !d.rowsClose && take(d.rows, d.rowsOverruled, true, g);
-    d.columnsOverruled = decided && !d.columnsClose && take(d.columns, d.columnsOverruled, false, g);
+    if (!takesScore(d, faulty(rowScores), faulty(columnScores))) {
+        d.rowsOverruled = d.columnsOverruled = false;
+        return chosen;
+    }
+    for (const bool rows : {true, false}) {
+        if (!(rows ? d.rowsOverruled : d.columnsOverruled)) continue;
+        (rows ? g.rows : g.columns) = (rows ? d.rows : d.columns).grid;
+        if (g.tie.found && g.tie.rows == rows) g.tie = GridTie{};
+    }
     return chosen;
 }

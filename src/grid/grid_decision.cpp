@@ -102,7 +102,7 @@ std::string whyItLost(const ScoredAxis& loser, bool rows) {
     const AxisScore& s = loser.score;
     const std::string grid = std::to_string(g.count) + (rows ? " row" : " column") + (g.count == 1 ? "" : "s") + " at a " +
                              (rows ? "vertical" : "horizontal") + " pitch of " + std::to_string(g.pitch);
-    const double terms[] = {kCutWeight * s.cut, kOutsideWeight * s.outside, kSplitWeight * s.split,
+    const double terms[] = {s.cutCost(), kOutsideWeight * s.outside, kSplitWeight * s.split,
                             kEdgeWeight * s.edges, kPlacementWeight * s.placement};
     const size_t worst = static_cast<size_t>(std::max_element(std::begin(terms), std::end(terms)) - std::begin(terms));
     if (terms[worst] <= 0) return grid + " would explain the sheet nearly as well";

@@ -95,8 +95,12 @@ ScoreAxis scoreAxisOf(const std::vector<InkComponent>& pieces, std::vector<uint6
     return axis;
 }
 
+double AxisScore::cutCost() const {
+    return kTouchingWeight * std::min(cut, kTouchingShare) + kCutWeight * std::max(0.0, cut - kTouchingShare);
+}
+
 double AxisScore::total() const {
-    return kCutWeight * cut + kOutsideWeight * outside + kEdgeWeight * edges + kPlacementWeight * placement +
+    return cutCost() + kOutsideWeight * outside + kEdgeWeight * edges + kPlacementWeight * placement +
            kSplitWeight * split + kInnerGapWeight * innerGap;
 }
 

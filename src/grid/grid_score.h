@@ -57,9 +57,15 @@ struct AxisScore {
     // Touching glyph rows leave no blank line between them, yet the line
     // each leaves blank at its edge shows in the middle of a window of two.
     double innerGap = 0;
+    double cutCost() const;
     double total() const;
 };
 
+// Glyphs that touch (box drawing, a descender on the accent below) join
+// across a few cell edges of the right grid too: up to this share, cut
+// pieces weigh only kTouchingWeight each.
+constexpr double kTouchingShare = 0.1;
+constexpr double kTouchingWeight = 2;
 constexpr double kCutWeight = 8;
 constexpr double kOutsideWeight = 2;
 constexpr double kApartShare = 0.25;  // of a piece set apart, against one between windows

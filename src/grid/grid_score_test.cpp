@@ -30,15 +30,21 @@ TEST(GridScore, EveryTermAddsItsWeight) {
     double AxisScore::*terms[] = {&AxisScore::cut,   &AxisScore::outside, &AxisScore::edges, &AxisScore::placement,
                                   &AxisScore::split, &AxisScore::innerGap};
     const double weights[] = {kCutWeight, kOutsideWeight, kEdgeWeight, kPlacementWeight, kSplitWeight, kInnerGapWeight};
-    for (size_t i = 0; i < 6; ++i) {
+    for (size_t i = 1; i < 6; ++i) {
         AxisScore s;
         s.*terms[i] = 1;
         EXPECT_DOUBLE_EQ(s.total(), weights[i]) << i;
         EXPECT_GT(weights[i], 0) << i;
-        if (i > 0) {
-            EXPECT_GT(kCutWeight, weights[i]) << i;
-        }
+        EXPECT_GT(kCutWeight, weights[i]) << i;
     }
+    // Cut glyphs: a few (glyphs that touch) weigh little, many the most.
+    AxisScore s;
+    s.cut = 0.05;
+    EXPECT_DOUBLE_EQ(s.total(), kTouchingWeight * 0.05);
+    s.cut = 0.5;
+    EXPECT_DOUBLE_EQ(s.total(), kTouchingWeight * kTouchingShare + kCutWeight * 0.4);
+    EXPECT_GT(kCutWeight, kTouchingWeight);
+    EXPECT_GT(kTouchingWeight, 0);
 }
 
 // Glyphs of 4 lines at a pitch of 5: windows there cut nothing; moved two

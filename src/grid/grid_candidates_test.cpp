@@ -1,0 +1,73 @@
+#include "grid/grid_candidates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "grids.h"
+
+namespace {
+
+using Windows = std::tuple<int64_t, int64_t, int64_t, int64_t>;  // start, size, pitch, count
+
+std::vector<Windows> windowsOf(const std::vector<AxisCandidate>& list) {
+    std::vector<Windows> out;
+    for (const AxisCandidate& c : list) out.emplace_back(c.grid.start, c.grid.size, c.grid.pitch, c.grid.count);
+    return out;
+}
+
+bool has(const std::vector<Windows>& list, Windows w) { return std::find(list.begin(), list.end(), w) != list.end(); }
+
+// 24 lines, ink on lines 2-21 (glyphs of 7 lines at a pitch of 8 from 2,
+// the last cut short by the edge of the ink).
+std::vector<uint64_t> inkOf24() {
+    std::vector<uint64_t> ink(24, 0);
+    for (int64_t i = 2; i <= 21; ++i)
+        if ((i - 2) % 8 < 7) ink[static_cast<size_t>(i)] = 3;
+    return ink;
+}
+
+TEST(GridCandidates, FromTheRulesAndEverySignal) {
+    const std::vector<uint64_t> ink = inkOf24();
+    const std::vector<AxisCandidate> list = axisCandidates(foundGrid(2, 7, 8, 3), {}, ink, 24, {});
+    const std::vector<Windows> w = windowsOf(list);
+    ASSERT_FALSE(list.empty());
+    EXPECT_TRUE(list[0].fromRules);
+    EXPECT_EQ(w[0], Windows(2, 7, 8, 3));
+    EXPECT_EQ(list[0].grid.inkCells, 3);
+    // The pitch doubled and halved, the first or last window left out.
+    EXPECT_TRUE(has(w, Windows(2, 15, 16, 2)));
+    EXPECT_TRUE(has(w, Windows(2, 3, 4, 6)));
+    EXPECT_TRUE(has(w, Windows(10, 7, 8, 2)));
+    EXPECT_TRUE(has(w, Windows(2, 7, 8, 2)));
+    // Whole cells over the sheet's 24 lines and over the ink's 20.
+    for (int64_t pitch : {4, 6, 8, 12, 24}) EXPECT_TRUE(has(w, Windows(0, pitch, pitch, 24 / pitch))) << pitch;
+    for (int64_t pitch : {4, 5, 10, 20}) EXPECT_TRUE(has(w, Windows(2, pitch, pitch, 20 / pitch))) << pitch;
+    EXPECT_FALSE(has(w, Windows(0, 3, 3, 8)));  // cells of 3 lines hold no glyph
+    for (size_t i = 1; i < list.size(); ++i) EXPECT_FALSE(list[i].fromRules);
+}
+
+TEST(GridCandidates, GivenValuesRuleOutTheRest) {
+    const std::vector<uint64_t> ink = inkOf24();
+    AxisGiven given;
+    given.pitch = 8;
+    for (const AxisCandidate& c : axisCandidates(foundGrid(2, 7, 8, 3), {}, ink, 24, given))
+        EXPECT_EQ(c.grid.pitch, 8);
+    given.size = 8;
+    const std::vector<Windows> w = windowsOf(axisCandidates(foundGrid(2, 7, 8, 3), {}, ink, 24, given));
+    EXPECT_EQ(w, (std::vector<Windows>{Windows(0, 8, 8, 3)}));
+}
+
+TEST(GridCandidates, InkedWindows) {
+    const std::vector<uint64_t> ink = inkOf24();
+    // Windows 0-7 (ink from 2), 8-15, 16-23: all inked; past the sheet none.
+    EXPECT_EQ(inkedWindows(foundGrid(0, 8, 8, 3), ink), 3);
+    EXPECT_EQ(inkedWindows(foundGrid(16, 8, 8, 3), ink), 1);
+    // Lines 9, 17 are blank: windows of a line there hold nothing.
+    EXPECT_EQ(inkedWindows(foundGrid(9, 1, 8, 2), ink), 0);
+    EXPECT_EQ(wholeCells(2, 10, 2, ink).inkCells, 2);
+    EXPECT_TRUE(wholeCells(2, 10, 2, ink).wholeCells);
+}
+
+}  // namespace
