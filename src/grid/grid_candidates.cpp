@@ -20,8 +20,7 @@ void add(std::vector<AxisCandidate>& list, AxisGrid grid, const std::vector<uint
     list.push_back({grid, fromRules});
 }
 
-// The finder's grid with its pitch doubled or halved, and without its first
-// or last window.
+// The finder's grid with its pitch doubled or halved.
 void addNeighbours(std::vector<AxisCandidate>& list, const AxisGrid& g, const std::vector<uint64_t>& ink,
                    const AxisGiven& given) {
     AxisGrid doubled = g;
@@ -37,15 +36,20 @@ void addNeighbours(std::vector<AxisCandidate>& list, const AxisGrid& g, const st
         halved.count = 2 * g.count;
         add(list, halved, ink, given);
     }
-    if (g.count >= 3) {
-        AxisGrid withoutFirst = g;
-        withoutFirst.start += g.pitch;
-        --withoutFirst.count;
-        add(list, withoutFirst, ink, given);
-        AxisGrid withoutLast = g;
-        --withoutLast.count;
-        add(list, withoutLast, ink, given);
-    }
+}
+
+// The same windows without the first or the last: a row or column of
+// labels at the grid's own pitch.
+void addTrimmed(std::vector<AxisCandidate>& list, const AxisGrid& g, const std::vector<uint64_t>& ink,
+                const AxisGiven& given) {
+    if (g.count < 3) return;
+    AxisGrid withoutFirst = g;
+    withoutFirst.start += g.pitch;
+    --withoutFirst.count;
+    add(list, withoutFirst, ink, given);
+    AxisGrid withoutLast = g;
+    --withoutLast.count;
+    add(list, withoutLast, ink, given);
 }
 
 }  // namespace
@@ -85,7 +89,7 @@ std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::
     std::vector<AxisCandidate> list;
     add(list, fromRules, ink, given, true);
     for (const AxisGrid& other : others) add(list, other, ink, given);
-    if (fromRules.found) addNeighbours(list, fromRules, ink, given);
+    if (fromRules.found) addNeighbours(list, fromRules, ink, given), addTrimmed(list, fromRules, ink, given);
     // Whole cells filling the sheet, or the span of its ink.
     int64_t firstInk = 0, lastInk = static_cast<int64_t>(ink.size()) - 1;
     while (firstInk <= lastInk && ink[static_cast<size_t>(firstInk)] == 0) ++firstInk;
@@ -94,6 +98,10 @@ std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::
     const int64_t spans[][2] = {{0, lines}, {firstInk, lastInk + 1 - firstInk}};
     for (const auto& span : spans)
         for (int64_t pitch = kLeastPitch; pitch <= std::min(kMostPitch, span[1]); ++pitch)
-            if (span[1] % pitch == 0) add(list, wholeCells(span[0], pitch, span[1] / pitch, ink), ink, given);
+            if (span[1] % pitch == 0) {
+                const AxisGrid cells = wholeCells(span[0], pitch, span[1] / pitch, ink);
+                add(list, cells, ink, given);
+                addTrimmed(list, cells, ink, given);
+            }
     return list;
 }

@@ -45,6 +45,10 @@ TEST(GridCandidates, FromTheRulesAndEverySignal) {
     for (int64_t pitch : {4, 6, 8, 12, 24}) EXPECT_TRUE(has(w, Windows(0, pitch, pitch, 24 / pitch))) << pitch;
     for (int64_t pitch : {4, 5, 10, 20}) EXPECT_TRUE(has(w, Windows(2, pitch, pitch, 20 / pitch))) << pitch;
     EXPECT_FALSE(has(w, Windows(0, 3, 3, 8)));  // cells of 3 lines hold no glyph
+    // Those too without their first or last cell (labels at the pitch).
+    EXPECT_TRUE(has(w, Windows(6, 6, 6, 3)));
+    EXPECT_TRUE(has(w, Windows(2, 5, 5, 3)));
+    EXPECT_FALSE(has(w, Windows(0, 12, 12, 1)));  // two cells are no grid with labels
     for (size_t i = 1; i < list.size(); ++i) EXPECT_FALSE(list[i].fromRules);
 }
 
@@ -56,7 +60,7 @@ TEST(GridCandidates, GivenValuesRuleOutTheRest) {
         EXPECT_EQ(c.grid.pitch, 8);
     given.size = 8;
     const std::vector<Windows> w = windowsOf(axisCandidates(foundGrid(2, 7, 8, 3), {}, ink, 24, given));
-    EXPECT_EQ(w, (std::vector<Windows>{Windows(0, 8, 8, 3)}));
+    EXPECT_EQ(w, (std::vector<Windows>{Windows(0, 8, 8, 3), Windows(8, 8, 8, 2), Windows(0, 8, 8, 2)}));
 }
 
 TEST(GridCandidates, InkedWindows) {
