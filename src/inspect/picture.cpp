@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "inspect/ink_pixels.h"
+#include "inspect/window_masks.h"
 #include "sheet/font_sheet.h"
 
 namespace {
@@ -81,12 +82,7 @@ Box contentBox(const FontSheet& sheet, const WindowPlan& plan, int64_t width, in
                 row.top + row.lines - 1);
     }
     for (int64_t y = 0; y < height; ++y) {
-        int64_t first = -1, lastX = -1;
-        forEachInk(sheet, y, [&](int64_t x) {
-            if (x >= width) return;
-            if (first < 0) first = x;
-            lastX = x;
-        });
+        const auto [first, lastX] = inkExtent(sheet, y, width);
         if (first >= 0) box.add(first, y, lastX, y);
     }
     return box;
@@ -162,13 +158,19 @@ bool writePicture(const std::string& path, const FontSheet& sheet, const WindowP
         }
     }
     // Ink on top of everything; grid lines in a colour of their own.
+    WindowMasks masks(plan);
     for (int64_t y = y0; y < y0 + height; ++y) {
-        forEachInk(sheet, y, [&](int64_t x) {
-            if (x < x0 || x >= x0 + width) return;
-            const uint8_t colour = plan.isRule(x, y) ? kRule : plan.isLost(x, y) ? kLostInk : kInk;
-            fill((x - x0) * scale, (y - y0) * scale, (x - x0 + 1) * scale, (y - y0 + 1) * scale,
-                 colour);
-        });
+        const uint8_t* row = sheet.storedRow(sheet.height - 1 - y);
+        const uint8_t* rules = masks.rules(y);
+        const uint8_t* written = masks.written(y);
+        for (int64_t i = std::max<int64_t>(x0 / 8, 0); i < sheet.rowStride && i * 8 < x0 + width; ++i) {
+            forEachBit(row[i], i, [&](int64_t x) {
+                if (x < x0 || x >= x0 + width) return;
+                const uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
+                const uint8_t colour = rules[i] & bit ? kRule : written[i] & bit ? kInk : kLostInk;
+                fill((x - x0) * scale, (y - y0) * scale, (x - x0 + 1) * scale, (y - y0 + 1) * scale, colour);
+            });
+        }
     }
     return savePng(path, canvas);
 }
