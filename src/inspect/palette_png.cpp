@@ -1,0 +1,56 @@
+#include "inspect/palette_png.h"
+
+int paletteDepth(int colours) {
+    int depth = 1;
+    while (depth < 8 && colours > (1 << depth)) depth *= 2;
+    return depth;
+}
+
+PalettePng::PalettePng(const std::string& path, int64_t width, int64_t height, const png_color* palette,
+                       int colours)
+    : width_(width) {
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) return;
+    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    info_ = png_ ? png_create_info_struct(png_) : nullptr;
+    ok_ = png_ && info_ && start(height, palette, colours);
+}
+
+bool PalettePng::start(int64_t height, const png_color* palette, int colours) {
+    // libpng reports errors by a jump back here; nothing after it needs
+    // unwinding.
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_init_io(png_, file_);
+    png_set_compression_level(png_, 1);
+    png_set_filter(png_, 0, PNG_FILTER_NONE);
+    const int depth = paletteDepth(colours);
+    png_set_IHDR(png_, info_, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height), depth,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png_, info_, palette, colours);
+    png_write_info(png_, info_);
+    if (depth < 8) png_set_packing(png_);
+    return true;
+}
+
+bool PalettePng::addRows(const uint8_t* rows, int64_t count) {
+    if (!ok_) return false;
+    if (setjmp(png_jmpbuf(png_))) return ok_ = false;
+    for (int64_t y = 0; y < count; ++y) png_write_row(png_, rows + y * width_);
+    return true;
+}
+
+bool PalettePng::finish() {
+    if (ok_ && setjmp(png_jmpbuf(png_))) ok_ = false;
+    else if (ok_) png_write_end(png_, info_);
+    if (png_) png_destroy_write_struct(&png_, &info_);
+    png_ = nullptr;
+    const bool closed = !file_ || std::fclose(file_) == 0;
+    file_ = nullptr;
+    return ok_ && closed;
+}
+
+PalettePng::~PalettePng() {
+    if (png_) png_destroy_write_struct(&png_, &info_);
+    if (file_) std::fclose(file_);
+}
