@@ -1,6 +1,7 @@
 #include "grid/components.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "sheet/font_sheet.h"
 
@@ -42,9 +43,11 @@ void rowRuns(const uint8_t* row, int64_t stride, std::vector<Run>& runs) {
 // Pieces that may turn out to be parts of one: each joined piece points to
 // the one it was joined to, and only the first of a joined set (the one
 // begun first, so that pieces come out in reading order) keeps the box.
+// The boxes grow in blocks: a large sheet has hundreds of thousands, and
+// moving them on each doubling of a vector cost more than labelling them.
 struct Pieces {
     std::vector<int32_t> parent;
-    std::vector<InkComponent> boxes;
+    std::deque<InkComponent> boxes;
 
     int32_t root(int32_t i) {
         while (parent[static_cast<size_t>(i)] != i) {

@@ -1,5 +1,33 @@
 #include "inspect/palette_png.h"
 
+#include <algorithm>
+
+namespace {
+
+template <int Depth>
+void packPixels(const uint8_t* pixels, int64_t width, uint8_t* out) {
+    constexpr int64_t perByte = 8 / Depth;
+    for (int64_t b = 0; b < (width + perByte - 1) / perByte; ++b) {
+        unsigned byte = 0;
+        for (int64_t k = 0; k < perByte; ++k) {
+            const int64_t x = b * perByte + k;
+            byte = (byte << Depth) | (x < width ? pixels[x] : 0u);
+        }
+        out[b] = static_cast<uint8_t>(byte);
+    }
+}
+
+}  // namespace
+
+void packRow(const uint8_t* pixels, int64_t width, int depth, uint8_t* out) {
+    switch (depth) {
+        case 1: return packPixels<1>(pixels, width, out);
+        case 2: return packPixels<2>(pixels, width, out);
+        case 4: return packPixels<4>(pixels, width, out);
+        default: std::copy(pixels, pixels + width, out);
+    }
+}
+
 int paletteDepth(int colours) {
     int depth = 1;
     while (depth < 8 && colours > (1 << depth)) depth *= 2;
@@ -29,14 +57,19 @@ bool PalettePng::start(int64_t height, const png_color* palette, int colours) {
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png_, info_, palette, colours);
     png_write_info(png_, info_);
-    if (depth < 8) png_set_packing(png_);
+    depth_ = depth;
+    packed_.resize(static_cast<size_t>((width_ * depth + 7) / 8));
     return true;
 }
 
 bool PalettePng::addRows(const uint8_t* rows, int64_t count) {
     if (!ok_) return false;
     if (setjmp(png_jmpbuf(png_))) return ok_ = false;
-    for (int64_t y = 0; y < count; ++y) png_write_row(png_, rows + y * width_);
+    for (int64_t y = 0; y < count; ++y) {
+        const uint8_t* row = rows + y * width_;
+        if (depth_ < 8) packRow(row, width_, depth_, packed_.data());
+        png_write_row(png_, depth_ < 8 ? packed_.data() : row);
+    }
     return true;
 }
 

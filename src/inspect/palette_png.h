@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Writes a palette PNG a band of rows at a time, so that a large picture is
 // never held whole. Rows are given one byte per pixel (a palette index);
@@ -31,8 +32,14 @@ private:
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
     int64_t width_ = 0;
+    int depth_ = 8;
+    std::vector<uint8_t> packed_;  // a row at depth_ bits a pixel
     bool ok_ = false;
 };
 
 // Bits per pixel a palette of `colours` entries needs: 1, 2, 4 or 8.
 int paletteDepth(int colours);
+
+// Packs a row of one byte a pixel at `depth` bits a pixel, the first pixel
+// in the top bits of a byte, the last byte filled up with zeros.
+void packRow(const uint8_t* pixels, int64_t width, int depth, uint8_t* out);

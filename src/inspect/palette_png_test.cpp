@@ -13,6 +13,25 @@ TEST(PalettePng, DepthIsTheFewestBitsThePaletteNeeds) {
     for (const auto& c : cases) EXPECT_EQ(paletteDepth(c[0]), c[1]) << c[0] << " colours";
 }
 
+// Rows at each depth, worked out bit by bit.
+TEST(PalettePng, RowsArePackedFirstPixelInTheTopBits) {
+    const uint8_t ones[] = {1, 0, 1, 1, 0, 0, 0, 1, 1};
+    uint8_t out[2] = {0xAA, 0xAA};
+    packRow(ones, 9, 1, out);
+    EXPECT_EQ(out[0], 0xB1);  // 1011 0001
+    EXPECT_EQ(out[1], 0x80);  // 1 and seven zeros
+    const uint8_t fours[] = {3, 1, 0, 2, 1};
+    packRow(fours, 5, 2, out);
+    EXPECT_EQ(out[0], 0xD2);  // 11 01 00 10
+    EXPECT_EQ(out[1], 0x40);  // 01 then zeros
+    const uint8_t sixteens[] = {3, 1, 0, 2, 5};
+    uint8_t three[3] = {0xAA, 0xAA, 0xAA};
+    packRow(sixteens, 5, 4, three);
+    EXPECT_EQ(three[0], 0x31);
+    EXPECT_EQ(three[1], 0x02);
+    EXPECT_EQ(three[2], 0x50);
+}
+
 // Three colours over 5 x 3 pixels, given in two bands of rows; read back,
 // each pixel has its palette colour.
 TEST(PalettePng, RowsGivenInBandsReadBackAsDrawn) {

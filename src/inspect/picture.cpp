@@ -21,19 +21,19 @@ const png_color kPalette[] = {
     {240, 160, 0}};
 
 // Picture rows [top, top + height), the whole width: the picture is drawn
-// and written a strip at a time.
+// and written a strip at a time. Whatever is drawn is cut to the strip.
 struct Canvas {
     int64_t width, top, height;
     std::vector<uint8_t> pixels;
-    void set(int64_t x, int64_t y, uint8_t colour) {
-        if (x >= 0 && y >= top && x < width && y < top + height)
-            pixels[static_cast<size_t>((y - top) * width + x)] = colour;
-    }
     void fill(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint8_t colour) {
         const int64_t from = std::max<int64_t>(xa, 0), to = std::min(xb, width);
         if (from >= to) return;
-        for (int64_t y = std::max(ya, top); y < std::min(yb, top + height); ++y)
-            std::memset(pixels.data() + (y - top) * width + from, colour, static_cast<size_t>(to - from));
+        for (int64_t y = std::max(ya, top); y < std::min(yb, top + height); ++y) {
+            uint8_t* at = pixels.data() + (y - top) * width + from;
+            // Most fills are of one pixel: an ink pixel, an outline's side.
+            if (to - from == 1) *at = colour;
+            else std::memset(at, colour, static_cast<size_t>(to - from));
+        }
     }
 };
 
@@ -61,36 +61,46 @@ void drawWindows(Canvas& canvas, const WindowPlan& plan, const View& view, int32
             // The baseline under the ink: the window line the letters stand on.
             const int64_t line = (row.top + baseline) * scale;
             if (baseline >= 0 && line >= top && line < bottom) canvas.fill(left, line, right, line + scale, kBaseline);
-            for (int64_t x = left - 1; x <= right; ++x) {
-                canvas.set(x, top - 1, kOutline);
-                canvas.set(x, bottom, kOutline);
-            }
-            for (int64_t y = top - 1; y <= bottom; ++y) {
-                canvas.set(left - 1, y, kOutline);
-                canvas.set(right, y, kOutline);
-            }
+            canvas.fill(left - 1, top - 1, right + 1, top, kOutline);
+            canvas.fill(left - 1, bottom, right + 1, bottom + 1, kOutline);
+            canvas.fill(left - 1, top - 1, left, bottom + 1, kOutline);
+            canvas.fill(right, top - 1, right + 1, bottom + 1, kOutline);
         }
+    }
+}
+
+// One picture line of a sheet row's ink: each ink pixel `scale` wide, in
+// the colour the masks give it.
+void drawInkLine(uint8_t* line, const uint8_t* row, const uint8_t* rules, const uint8_t* written, int64_t bytes,
+                 const View& view) {
+    const int64_t x0 = view.x0, scale = view.scale;
+    for (int64_t i = std::max<int64_t>(x0 / 8, 0); i < bytes && i * 8 < x0 + view.width; ++i) {
+        forEachBit(row[i], i, [&](int64_t x) {
+            if (x < x0 || x >= x0 + view.width) return;
+            const uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
+            const uint8_t colour = rules[i] & bit ? kRule : written[i] & bit ? kInk : kLostInk;
+            uint8_t* at = line + (x - x0) * scale;
+            if (scale == 1) *at = colour;
+            else std::memset(at, colour, static_cast<size_t>(scale));
+        });
     }
 }
 
 // Ink of the sheet rows the strip shows, on top of everything; grid lines
 // in a colour of their own.
 void drawInk(Canvas& canvas, const FontSheet& sheet, WindowMasks& masks, const View& view) {
-    const int64_t first = view.y0 + canvas.top / view.scale;
-    const int64_t end = std::min(view.y0 + (canvas.top + canvas.height + view.scale - 1) / view.scale, view.y0 + view.height);
-    const int64_t x0 = view.x0, y0 = view.y0, scale = view.scale;
+    const int64_t scale = view.scale;
+    const int64_t first = view.y0 + canvas.top / scale;
+    const int64_t end = std::min(view.y0 + (canvas.top + canvas.height + scale - 1) / scale, view.y0 + view.height);
     for (int64_t y = first; y < end; ++y) {
         const uint8_t* row = sheet.storedRow(sheet.height - 1 - y);
         const uint8_t* rules = masks.rules(y);
         const uint8_t* written = masks.written(y);
-        for (int64_t i = std::max<int64_t>(x0 / 8, 0); i < sheet.rowStride && i * 8 < x0 + view.width; ++i) {
-            forEachBit(row[i], i, [&](int64_t x) {
-                if (x < x0 || x >= x0 + view.width) return;
-                const uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
-                const uint8_t colour = rules[i] & bit ? kRule : written[i] & bit ? kInk : kLostInk;
-                canvas.fill((x - x0) * scale, (y - y0) * scale, (x - x0 + 1) * scale, (y - y0 + 1) * scale, colour);
-            });
-        }
+        const int64_t from = std::max((y - view.y0) * scale, canvas.top);
+        const int64_t to = std::min((y - view.y0 + 1) * scale, canvas.top + canvas.height);
+        for (int64_t line = from; line < to; ++line)
+            drawInkLine(canvas.pixels.data() + (line - canvas.top) * canvas.width, row, rules, written, sheet.rowStride,
+                        view);
     }
 }
 
