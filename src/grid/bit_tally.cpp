@@ -56,6 +56,22 @@ uint64_t bitsInSpan(const uint8_t* row, int64_t first, int64_t end) {
     return kBitsIn[row[a] & head] + bitsInBytes(row, a + 1, b) + kBitsIn[row[b] & tail];
 }
 
+void SpanCounter::load(const uint8_t* row) {
+    row_ = row;
+    uint64_t sum = 0;
+    for (size_t i = 0; i + 1 < prefix_.size(); ++i) {
+        prefix_[i] = sum;
+        sum += kBitsIn[row[i]];
+    }
+    prefix_.back() = sum;
+}
+
+uint64_t SpanCounter::before(int64_t pixel) const {
+    const size_t byte = static_cast<size_t>(pixel >> 3);
+    const unsigned within = static_cast<unsigned>(pixel & 7);
+    return within == 0 ? prefix_[byte] : prefix_[byte] + kBitsIn[row_[byte] & static_cast<uint8_t>(0xFF00u >> within)];
+}
+
 void ColumnTally::add(const uint8_t* row, uint32_t* totals) {
     // 255 rows fill an 8-bit counter.
     if (target_ != totals || rows_ == 255) flush();

@@ -34,8 +34,15 @@ TEST(BitTally, SpansCountOnlyTheirOwnPixels) {
         {22, 153, 131}, // 22, 23, the 128 pixels of the whole words, 152
         {150, 160, 3},  // 150, 151, 152 of the last two bytes
     };
-    for (const Case& c : cases)
+    SpanCounter counter(static_cast<int32_t>(row.size()));
+    counter.load(row.data());
+    for (const Case& c : cases) {
         EXPECT_EQ(bitsInSpan(row.data(), c.first, c.end), c.bits) << c.first << "-" << c.end;
+        EXPECT_EQ(counter.count(c.first, c.end), c.bits) << c.first << "-" << c.end;
+    }
+    // To the row's end.
+    EXPECT_EQ(counter.count(0, 160), 142u);  // 3 + 8 + 2 + 128 + 1
+    EXPECT_EQ(bitsInSpan(row.data(), 0, 160), 142u);
 }
 
 // Ink per column as a plain loop would count it, pixel by pixel.

@@ -62,11 +62,12 @@ BandProfile rowInkByBand(const FontSheet& sheet, const std::vector<int32_t>& ban
     profile.ink.assign(static_cast<size_t>(profile.lines * bands), 0);
     std::vector<BandSpan> spans = bandSpans(bandOfColumn);
     for (BandSpan& span : spans) span.end = std::min(span.end, widthOf(sheet));
+    SpanCounter counter(sheet.rowStride);
     for (int64_t y = 0; y < sheet.height; ++y) {
-        const uint8_t* row = rowFromTop(sheet, y);
+        counter.load(rowFromTop(sheet, y));
         for (const BandSpan& span : spans)
             profile.ink[static_cast<size_t>(span.band * profile.lines + y)] +=
-                static_cast<uint32_t>(bitsInSpan(row, span.first, span.end));
+                static_cast<uint32_t>(counter.count(span.first, span.end));
     }
     return profile;
 }

@@ -1,6 +1,7 @@
 #include "inspect/picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -69,12 +70,37 @@ void drawWindows(Canvas& canvas, const WindowPlan& plan, const View& view, int32
     }
 }
 
+// The eight pixels of a byte as eight bytes, in pixel order: 0xFF where
+// the bit is set, 0 elsewhere.
+const std::array<uint64_t, 256> kInkBytes = [] {
+    std::array<uint64_t, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        uint8_t bytes[8];
+        for (unsigned k = 0; k < 8; ++k) bytes[k] = b & (0x80u >> k) ? 0xFF : 0;
+        std::memcpy(&table[b], bytes, 8);
+    }
+    return table;
+}();
+constexpr uint64_t kInkOnly = 0x0101010101010101u * kInk;
+
 // One picture line of a sheet row's ink: each ink pixel `scale` wide, in
 // the colour the masks give it.
 void drawInkLine(uint8_t* line, const uint8_t* row, const uint8_t* rules, const uint8_t* written, int64_t bytes,
                  const View& view) {
     const int64_t x0 = view.x0, scale = view.scale;
     for (int64_t i = std::max<int64_t>(x0 / 8, 0); i < bytes && i * 8 < x0 + view.width; ++i) {
+        if (row[i] == 0) continue;
+        // Most bytes hold only ink that is written, no rule: eight pixels
+        // at once where they lie whole in the picture at scale 1.
+        const bool written8 = (row[i] & (rules[i] | static_cast<uint8_t>(~written[i]))) == 0;
+        if (written8 && scale == 1 && i * 8 >= x0 && i * 8 + 8 <= x0 + view.width) {
+            uint8_t* at = line + (i * 8 - x0);
+            uint64_t pixels, mask = kInkBytes[row[i]];
+            std::memcpy(&pixels, at, 8);
+            pixels = (pixels & ~mask) | (kInkOnly & mask);
+            std::memcpy(at, &pixels, 8);
+            continue;
+        }
         forEachBit(row[i], i, [&](int64_t x) {
             if (x < x0 || x >= x0 + view.width) return;
             const uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
