@@ -1,5 +1,7 @@
 #include "inspect/palette_png.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 
 namespace {
@@ -49,8 +51,13 @@ bool PalettePng::start(int64_t height, const png_color* palette, int colours) {
     // unwinding.
     if (setjmp(png_jmpbuf(png_))) return false;
     png_init_io(png_, file_);
+    // Pictures are runs of few colours, and their rows mostly repeat the row
+    // above (each line of a window's outline, every line of a scaled pixel):
+    // each row as its difference from the one above, compressed as runs,
+    // is both the quickest and the smallest.
     png_set_compression_level(png_, 1);
-    png_set_filter(png_, 0, PNG_FILTER_NONE);
+    png_set_compression_strategy(png_, Z_RLE);
+    png_set_filter(png_, 0, PNG_FILTER_UP);
     const int depth = paletteDepth(colours);
     png_set_IHDR(png_, info_, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height), depth,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
