@@ -60,8 +60,11 @@ BandProfile rowInkByBand(const FontSheet& sheet, const std::vector<int32_t>& ban
                          int64_t bands) {
     BandProfile profile{sheet.height, bands, {}};
     profile.ink.assign(static_cast<size_t>(profile.lines * bands), 0);
-    std::vector<BandSpan> spans = bandSpans(bandOfColumn);
-    for (BandSpan& span : spans) span.end = std::min(span.end, widthOf(sheet));
+    std::vector<BandSpan> spans;
+    for (BandSpan span : bandSpans(bandOfColumn)) {
+        span.end = std::min(span.end, widthOf(sheet));
+        if (span.first < span.end) spans.push_back(span);
+    }
     SpanCounter counter(sheet.rowStride);
     for (int64_t y = 0; y < sheet.height; ++y) {
         counter.load(rowFromTop(sheet, y));
