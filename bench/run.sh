@@ -98,4 +98,5 @@ if [ -n "$inspect_target" ]; then
   done
   echo "runeplate-inspect, full sheet:      $(median "${wall[inspect_full]}") s wall, picture included   (target < 1)"
   echo "inspect full / quarter cpu time:    $(ratio "$(median "${cpu[inspect_full]}")" "$(median "${cpu[inspect_quarter]}")")   (4x the pixels)"
+  echo "inspect / convert full sheet, wall: $(ratio "$(median "${wall[inspect_full]}")" "$(median "${wall[ours_full]}")")   (target <= 5)"
 fi

@@ -1,87 +1,30 @@
-// Generates a large, deterministic font sheet for benchmarks: COLUMNS x ROWS
-// cells of WIDTH x HEIGHT pixels at the given pitch, each glyph drawn from a
-// seeded generator as a few strokes (lines, boxes, dots), about one cell in
-// sixteen left blank. Every glyph column and row touches its cell's edges, so
-// detection finds the same grid.
+// Generates a large, deterministic font sheet for benchmarks (see
+// generated_sheet.h) and writes it as a one-bit BMP.
 //   gensheet WIDTH HEIGHT COLUMNS ROWS PITCH SEED OUT.bmp
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "bmp_writer.h"
-
-namespace {
-
-// xorshift: the same sheet on every machine and compiler.
-struct Random {
-    uint64_t state;
-    uint32_t next() {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return static_cast<uint32_t>(state >> 11);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-};
-
-void drawGlyph(std::vector<std::string>& art, int x0, int y0, int w, int h, Random& rng) {
-    auto set = [&](int x, int y) {
-        if (x >= 0 && x < w && y >= 0 && y < h) art[y0 + y][x0 + x] = 'x';
-    };
-    const int strokes = 2 + rng.below(4);
-    for (int s = 0; s < strokes; ++s) {
-        const int kind = rng.below(4);
-        const int ax = rng.below(w), ay = rng.below(h), bx = rng.below(w), by = rng.below(h);
-        if (kind == 0) {  // straight line, possibly slanted
-            const int steps = std::max(std::abs(bx - ax), std::abs(by - ay)) + 1;
-            for (int i = 0; i < steps; ++i) set(ax + (bx - ax) * i / steps, ay + (by - ay) * i / steps);
-        } else if (kind == 1) {  // box outline
-            for (int x = std::min(ax, bx); x <= std::max(ax, bx); ++x) set(x, ay), set(x, by);
-            for (int y = std::min(ay, by); y <= std::max(ay, by); ++y) set(ax, y), set(bx, y);
-        } else if (kind == 2) {  // thick vertical stem
-            for (int y = std::min(ay, by); y <= std::max(ay, by); ++y) set(ax, y), set(ax + 1, y);
-        } else {  // a dot
-            set(ax, ay), set(ax + 1, ay), set(ax, ay + 1), set(ax + 1, ay + 1);
-        }
-    }
-}
-
-}  // namespace
+#include "generated_sheet.h"
 
 int main(int argc, char** argv) {
     if (argc != 8) {
         std::fprintf(stderr, "usage: gensheet WIDTH HEIGHT COLUMNS ROWS PITCH SEED OUT.bmp\n");
         return 2;
     }
-    const int w = std::atoi(argv[1]), h = std::atoi(argv[2]);
-    const int columns = std::atoi(argv[3]), rows = std::atoi(argv[4]);
-    const int pitch = std::atoi(argv[5]);
-    Random rng{static_cast<uint64_t>(std::strtoull(argv[6], nullptr, 10)) * 2654435761u + 1};
-    if (w < 2 || h < 2 || columns < 1 || rows < 1 || pitch <= std::max(w, h)) {
+    GeneratedSheet sheet;
+    sheet.width = std::atoi(argv[1]), sheet.height = std::atoi(argv[2]);
+    sheet.columns = std::atoi(argv[3]), sheet.rows = std::atoi(argv[4]);
+    sheet.pitch = std::atoi(argv[5]);
+    sheet.seed = static_cast<uint64_t>(std::strtoull(argv[6], nullptr, 10));
+    const std::vector<std::string> art = generatedSheetArt(sheet);
+    if (art.empty()) {
         std::fprintf(stderr, "gensheet: need glyphs of 2 pixels or more and a pitch above the glyph size\n");
         return 2;
     }
-    const int gap = pitch - w;
-    const int width = (columns * pitch + 31) / 32 * 32;
-    std::vector<std::string> art(static_cast<size_t>(rows) * pitch, std::string(width, '.'));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const int x0 = gap / 2 + c * pitch, y0 = (pitch - h) / 2 + r * pitch;
-            if (rng.below(16) == 0) continue;
-            drawGlyph(art, x0, y0, w, h, rng);
-        }
-    }
-    // Frame marks on the first glyph row and column, so that every glyph
-    // column and row reaches the full glyph size and detection agrees with
-    // the grid drawn here.
-    for (int c = 0; c < columns; ++c)
-        for (int x = 0; x < w; ++x) art[(pitch - h) / 2][gap / 2 + c * pitch + x] = 'x';
-    for (int r = 0; r < rows; ++r)
-        for (int y = 0; y < h; ++y) art[(pitch - h) / 2 + r * pitch + y][gap / 2] = 'x';
-    if (!bmp::writeFile(argv[7], bmp::fromArt(art, width))) {
+    if (!bmp::writeFile(argv[7], bmp::fromArt(art, static_cast<int32_t>(art[0].size())))) {
         std::fprintf(stderr, "gensheet: cannot write %s\n", argv[7]);
         return 1;
     }

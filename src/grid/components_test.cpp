@@ -27,9 +27,17 @@ TEST(Components, PiecesOfInkWithTheirBoxes) {
         // A run across two bytes, and one a column past a corner of it.
         {"across bytes", {"......xxxx", "..........x", "x"}, {{6, 0, 10, 1, 5}, {0, 2, 0, 2, 1}}},
         {"blank", {"", ""}, {}},
+        // A run over a whole word of 64 pixels and on into the next, and one
+        // that ends at the sheet's right edge.
+        {"runs across words",
+         {std::string(3, '.') + std::string(70, 'x'), std::string(95, '.') + "x"},
+         {{3, 0, 72, 0, 70}, {95, 1, 95, 1, 1}}},
+        // A W: three arms begun apart, joined a row down in two steps; the
+        // piece begun after the first arm (a dot) stays second.
+        {"arms joined later", {"x.x.x..x", "x.x.x", "xxxxx"}, {{0, 0, 4, 2, 11}, {7, 0, 7, 0, 1}}},
     };
     for (const Case& c : cases) {
-        const std::vector<InkComponent> found = inkComponents(sheetFromArt(c.art, 32));
+        const std::vector<InkComponent> found = inkComponents(sheetFromArt(c.art, 96));
         ASSERT_EQ(found.size(), c.pieces.size()) << c.name;
         for (size_t k = 0; k < found.size(); ++k) {
             const Expected& e = c.pieces[k];

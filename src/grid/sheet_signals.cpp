@@ -1,8 +1,10 @@
 #include "grid/sheet_signals.h"
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 
+#include "grid/bit_tally.h"
 #include "sheet/font_sheet.h"
 
 namespace {
@@ -45,12 +47,12 @@ BandProfile columnInkByBand(const FontSheet& sheet, const std::vector<int32_t>& 
                             int64_t bands) {
     BandProfile profile{widthOf(sheet), bands, {}};
     profile.ink.assign(static_cast<size_t>(profile.lines * bands), 0);
+    ColumnTally tally(sheet.rowStride);
     for (int64_t y = 0; y < sheet.height; ++y) {
         const int32_t band = bandOfRow[static_cast<size_t>(y)];
-        if (band < 0) continue;
-        uint32_t* line = profile.ink.data() + int64_t{band} * profile.lines;
-        forEachInkIn(rowFromTop(sheet, y), sheet.rowStride, [&](int64_t x) { ++line[x]; });
+        if (band >= 0) tally.add(rowFromTop(sheet, y), profile.ink.data() + int64_t{band} * profile.lines);
     }
+    tally.flush();
     return profile;
 }
 
@@ -58,11 +60,18 @@ BandProfile rowInkByBand(const FontSheet& sheet, const std::vector<int32_t>& ban
                          int64_t bands) {
     BandProfile profile{sheet.height, bands, {}};
     profile.ink.assign(static_cast<size_t>(profile.lines * bands), 0);
-    for (int64_t y = 0; y < sheet.height; ++y)
-        forEachInkIn(rowFromTop(sheet, y), sheet.rowStride, [&](int64_t x) {
-            const int32_t band = bandOfColumn[static_cast<size_t>(x)];
-            if (band >= 0) ++profile.ink[static_cast<size_t>(band * profile.lines + y)];
-        });
+    std::vector<BandSpan> spans;
+    for (BandSpan span : bandSpans(bandOfColumn)) {
+        span.end = std::min(span.end, widthOf(sheet));
+        if (span.first < span.end) spans.push_back(span);
+    }
+    SpanCounter counter(sheet.rowStride);
+    for (int64_t y = 0; y < sheet.height; ++y) {
+        counter.load(rowFromTop(sheet, y));
+        for (const BandSpan& span : spans)
+            profile.ink[static_cast<size_t>(span.band * profile.lines + y)] +=
+                static_cast<uint32_t>(counter.count(span.first, span.end));
+    }
     return profile;
 }
 
@@ -190,20 +199,16 @@ const FontSheet& withoutRules(const FontSheet& sheet, const RuleLines& rows, con
 
 std::vector<uint64_t> rowInk(const FontSheet& sheet) {
     std::vector<uint64_t> ink(static_cast<size_t>(sheet.height), 0);
-    for (int64_t y = 0; y < sheet.height; ++y) {
-        const uint8_t* row = rowFromTop(sheet, y);
-        uint64_t n = 0;
-        for (int32_t i = 0; i < sheet.rowStride; ++i) n += static_cast<uint64_t>(__builtin_popcount(row[i]));
-        ink[static_cast<size_t>(y)] = n;
-    }
+    for (int64_t y = 0; y < sheet.height; ++y) ink[static_cast<size_t>(y)] = bitsInSpan(rowFromTop(sheet, y), 0, widthOf(sheet));
     return ink;
 }
 
 std::vector<uint64_t> columnInk(const FontSheet& sheet) {
-    std::vector<uint64_t> ink(static_cast<size_t>(widthOf(sheet)), 0);
-    for (int64_t y = 0; y < sheet.height; ++y)
-        forEachInkIn(rowFromTop(sheet, y), sheet.rowStride, [&](int64_t x) { ++ink[static_cast<size_t>(x)]; });
-    return ink;
+    std::vector<uint32_t> counts(static_cast<size_t>(widthOf(sheet)), 0);
+    ColumnTally tally(sheet.rowStride);
+    for (int64_t y = 0; y < sheet.height; ++y) tally.add(rowFromTop(sheet, y), counts.data());
+    tally.flush();
+    return std::vector<uint64_t>(counts.begin(), counts.end());
 }
 
 std::vector<uint64_t> rowBridges(const FontSheet& sheet) {
@@ -212,26 +217,26 @@ std::vector<uint64_t> rowBridges(const FontSheet& sheet) {
         const uint8_t* above = rowFromTop(sheet, y - 1);
         const uint8_t* row = rowFromTop(sheet, y);
         uint64_t n = 0;
-        for (int32_t i = 0; i < sheet.rowStride; ++i)
-            n += static_cast<uint64_t>(__builtin_popcount(static_cast<unsigned>(above[i] & row[i])));
+        for (int32_t i = 0; i < sheet.rowStride; ++i) n += bitsIn(static_cast<uint8_t>(above[i] & row[i]));
         bridges[static_cast<size_t>(y)] = n;
     }
     return bridges;
 }
 
 std::vector<uint64_t> columnBridges(const FontSheet& sheet) {
-    std::vector<uint64_t> bridges(static_cast<size_t>(widthOf(sheet)), 0);
+    std::vector<uint32_t> counts(static_cast<size_t>(widthOf(sheet)), 0);
+    std::vector<uint8_t> pairs(static_cast<size_t>(sheet.rowStride));
+    ColumnTally tally(sheet.rowStride);
     for (int64_t y = 0; y < sheet.height; ++y) {
         const uint8_t* row = rowFromTop(sheet, y);
         // The last pixel of the byte before, shifted in as the first.
         unsigned carry = 0;
         for (int32_t i = 0; i < sheet.rowStride; ++i) {
-            const unsigned pairs = row[i] & ((row[i] >> 1) | carry);
+            pairs[static_cast<size_t>(i)] = static_cast<uint8_t>(row[i] & ((row[i] >> 1) | carry));
             carry = (row[i] & 1u) << 7;
-            if (pairs == 0) continue;
-            for (int bit = 0; bit < 8; ++bit)
-                if (pairs & (0x80u >> bit)) ++bridges[static_cast<size_t>(int64_t{i} * 8 + bit)];
         }
+        tally.add(pairs.data(), counts.data());
     }
-    return bridges;
+    tally.flush();
+    return std::vector<uint64_t>(counts.begin(), counts.end());
 }

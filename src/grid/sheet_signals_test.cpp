@@ -18,4 +18,43 @@ TEST(SheetSignals, BridgesCountTouchingInkPixelsAcrossEachEdge) {
     EXPECT_EQ(columnBridges(sheet), columns);
 }
 
+// Rows 0-1 form band 0, row 2 is left out, row 3 is band 1; counted by hand.
+TEST(SheetSignals, ColumnInkIsCountedWithinEachBandOfRows) {
+    const FontSheet sheet = sheetFromArt({"xx.x", "x..x", "xxxx", ".......xx"}, 32);
+    const BandProfile profile = columnInkByBand(sheet, {0, 0, -1, 1}, 2);
+    ASSERT_EQ(profile.lines, 32);
+    ASSERT_EQ(profile.bands, 2);
+    std::vector<uint32_t> expected(64, 0);
+    expected[0] = 2, expected[1] = 1, expected[3] = 2;
+    expected[32 + 7] = 1, expected[32 + 8] = 1;
+    EXPECT_EQ(profile.ink, expected);
+    std::vector<uint64_t> all(32, 0);
+    all[0] = 3, all[1] = 2, all[2] = 1, all[3] = 3, all[7] = 1, all[8] = 1;
+    EXPECT_EQ(columnInk(sheet), all);
+}
+
+// Columns 0-1 and 8 form band 0, columns 2-7 band 1, the rest is left out.
+TEST(SheetSignals, RowInkIsCountedWithinEachBandOfColumns) {
+    const FontSheet sheet = sheetFromArt({"xx.x", "x..x", "xxxx", ".......xx"}, 32);
+    std::vector<int32_t> bands(32, -1);
+    bands[0] = bands[1] = bands[8] = 0;
+    for (int x = 2; x < 8; ++x) bands[static_cast<size_t>(x)] = 1;
+    const BandProfile profile = rowInkByBand(sheet, bands, 2);
+    ASSERT_EQ(profile.lines, 4);
+    EXPECT_EQ(profile.ink, (std::vector<uint32_t>{2, 1, 2, 1, 1, 1, 2, 1}));
+    EXPECT_EQ(rowInk(sheet), (std::vector<uint64_t>{3, 2, 4, 2}));
+}
+
+// A band of 300 rows, more than the byte-wide counters hold at once.
+TEST(SheetSignals, ColumnInkOfManyRowsIsExact) {
+    std::vector<std::string> art(300, "x.......x");
+    art[150] = "xxxxxxxxx";
+    const FontSheet sheet = sheetFromArt(art, 32);
+    const BandProfile profile = columnInkByBand(sheet, std::vector<int32_t>(300, 0), 1);
+    EXPECT_EQ(profile.at(0, 0), 300u);
+    EXPECT_EQ(profile.at(0, 1), 1u);
+    EXPECT_EQ(profile.at(0, 8), 300u);
+    EXPECT_EQ(profile.at(0, 9), 0u);
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
 #include "inspect/run_inspect.h"
 
-int main(int argc, char** argv) { return runInspect(argc, argv); }
+int main(int argc, char** argv) {
+    keepFreedBuffers();
+    return runInspect(argc, argv);
+}

@@ -1,56 +1,133 @@
 #include "inspect/picture.h"
 
-#include <png.h>
-
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "inspect/ink_pixels.h"
+#include "inspect/palette_png.h"
+#include "inspect/window_masks.h"
 #include "sheet/font_sheet.h"
 
 namespace {
 
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;
+constexpr int64_t kStripBytes = int64_t{1} << 20;
 
 enum Colour : uint8_t { kPaper, kInk, kBlankCell, kOutline, kLostInk, kRule, kBaseline };
 const png_color kPalette[] = {
     {255, 255, 255}, {0, 0, 0}, {200, 200, 200}, {40, 110, 230}, {230, 0, 0}, {0, 160, 80},
     {240, 160, 0}};
 
+// Picture rows [top, top + height), the whole width: the picture is drawn
+// and written a strip at a time. Whatever is drawn is cut to the strip.
 struct Canvas {
-    int64_t width, height;
+    int64_t width, top, height;
     std::vector<uint8_t> pixels;
-    void set(int64_t x, int64_t y, uint8_t colour) {
-        if (x >= 0 && y >= 0 && x < width && y < height)
-            pixels[static_cast<size_t>(y * width + x)] = colour;
+    void fill(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint8_t colour) {
+        const int64_t from = std::max<int64_t>(xa, 0), to = std::min(xb, width);
+        if (from >= to) return;
+        for (int64_t y = std::max(ya, top); y < std::min(yb, top + height); ++y) {
+            uint8_t* at = pixels.data() + (y - top) * width + from;
+            // Most fills are of one pixel: an ink pixel, an outline's side.
+            if (to - from == 1) *at = colour;
+            else std::memset(at, colour, static_cast<size_t>(to - from));
+        }
     }
 };
 
-bool savePng(const std::string& path, const Canvas& canvas) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = png && info;
-    if (ok && setjmp(png_jmpbuf(png))) ok = false;
-    else if (ok) {
-        png_init_io(png, f);
-        // Speed over size: a picture of a large sheet must not take seconds.
-        png_set_compression_level(png, 1);
-        png_set_filter(png, 0, PNG_FILTER_NONE);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.width),
-                     static_cast<png_uint_32>(canvas.height), 8, PNG_COLOR_TYPE_PALETTE,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_PLTE(png, info, kPalette, sizeof kPalette / sizeof kPalette[0]);
-        png_write_info(png, info);
-        for (int64_t y = 0; y < canvas.height; ++y)
-            png_write_row(png, canvas.pixels.data() + y * canvas.width);
-        png_write_end(png, info);
+// The part of the sheet drawn and its scale.
+struct View {
+    int64_t x0, y0, width, height;
+    int scale;
+};
+
+// Each written window that reaches the strip: shaded when blank, then
+// outlined just outside. Sheet coordinates become the area's before scaling.
+void drawWindows(Canvas& canvas, const WindowPlan& plan, const View& view, int32_t baseline) {
+    const int scale = view.scale;
+    for (size_t g = 0; g < plan.glyphRows.size(); ++g) {
+        const WindowPlan::GlyphRow& row = plan.glyphRows[g];
+        const int64_t top = (std::max<int64_t>(row.top, 0) - view.y0) * scale;
+        const int64_t bottom = (std::min<int64_t>(row.top + row.lines, view.y0 + view.height) - view.y0) * scale;
+        if (bottom < canvas.top || top - 1 >= canvas.top + canvas.height) continue;
+        for (uint64_t j = 0; j < row.written; ++j) {
+            const int64_t sheetLeft = plan.windowLeft + static_cast<int64_t>(j) * plan.pitchX;
+            const int64_t left = (sheetLeft - view.x0) * scale;
+            const int64_t right = (std::min<int64_t>(sheetLeft + plan.glyphWidth, view.x0 + view.width) - view.x0) * scale;
+            const size_t cell = g * plan.columns + j;
+            if (cell < plan.cellInk.size() && !plan.cellInk[cell]) canvas.fill(left, top, right, bottom, kBlankCell);
+            // The baseline under the ink: the window line the letters stand on.
+            const int64_t line = (row.top + baseline) * scale;
+            if (baseline >= 0 && line >= top && line < bottom) canvas.fill(left, line, right, line + scale, kBaseline);
+            canvas.fill(left - 1, top - 1, right + 1, top, kOutline);
+            canvas.fill(left - 1, bottom, right + 1, bottom + 1, kOutline);
+            canvas.fill(left - 1, top - 1, left, bottom + 1, kOutline);
+            canvas.fill(right, top - 1, right + 1, bottom + 1, kOutline);
+        }
     }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0 && ok;
+}
+
+// The eight pixels of a byte as eight bytes, in pixel order: 0xFF where
+// the bit is set, 0 elsewhere.
+const std::array<uint64_t, 256> kInkBytes = [] {
+    std::array<uint64_t, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        uint8_t bytes[8];
+        for (unsigned k = 0; k < 8; ++k) bytes[k] = b & (0x80u >> k) ? 0xFF : 0;
+        std::memcpy(&table[b], bytes, 8);
+    }
+    return table;
+}();
+constexpr uint64_t kInkOnly = 0x0101010101010101u * kInk;
+
+// One picture line of a sheet row's ink: each ink pixel `scale` wide, in
+// the colour the masks give it.
+void drawInkLine(uint8_t* line, const uint8_t* row, const uint8_t* rules, const uint8_t* written, int64_t bytes,
+                 const View& view) {
+    const int64_t x0 = view.x0, scale = view.scale;
+    for (int64_t i = std::max<int64_t>(x0 / 8, 0); i < bytes && i * 8 < x0 + view.width; ++i) {
+        if (row[i] == 0) continue;
+        // Most bytes hold only ink that is written, no rule: eight pixels
+        // at once where they lie whole in the picture at scale 1.
+        const bool written8 = (row[i] & (rules[i] | static_cast<uint8_t>(~written[i]))) == 0;
+        if (written8 && scale == 1 && i * 8 >= x0 && i * 8 + 8 <= x0 + view.width) {
+            uint8_t* at = line + (i * 8 - x0);
+            uint64_t pixels, mask = kInkBytes[row[i]];
+            std::memcpy(&pixels, at, 8);
+            pixels = (pixels & ~mask) | (kInkOnly & mask);
+            std::memcpy(at, &pixels, 8);
+            continue;
+        }
+        forEachBit(row[i], i, [&](int64_t x) {
+            if (x < x0 || x >= x0 + view.width) return;
+            const uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
+            const uint8_t colour = rules[i] & bit ? kRule : written[i] & bit ? kInk : kLostInk;
+            uint8_t* at = line + (x - x0) * scale;
+            if (scale == 1) *at = colour;
+            else std::memset(at, colour, static_cast<size_t>(scale));
+        });
+    }
+}
+
+// Ink of the sheet rows the strip shows, on top of everything; grid lines
+// in a colour of their own.
+void drawInk(Canvas& canvas, const FontSheet& sheet, WindowMasks& masks, const View& view) {
+    const int64_t scale = view.scale;
+    const int64_t first = view.y0 + canvas.top / scale;
+    const int64_t end = std::min(view.y0 + (canvas.top + canvas.height + scale - 1) / scale, view.y0 + view.height);
+    for (int64_t y = first; y < end; ++y) {
+        const uint8_t* row = sheet.storedRow(sheet.height - 1 - y);
+        const uint8_t* rules = masks.rules(y);
+        const uint8_t* written = masks.written(y);
+        const int64_t from = std::max((y - view.y0) * scale, canvas.top);
+        const int64_t to = std::min((y - view.y0 + 1) * scale, canvas.top + canvas.height);
+        for (int64_t line = from; line < to; ++line)
+            drawInkLine(canvas.pixels.data() + (line - canvas.top) * canvas.width, row, rules, written, sheet.rowStride,
+                        view);
+    }
 }
 
 }  // namespace
@@ -81,12 +158,7 @@ Box contentBox(const FontSheet& sheet, const WindowPlan& plan, int64_t width, in
                 row.top + row.lines - 1);
     }
     for (int64_t y = 0; y < height; ++y) {
-        int64_t first = -1, lastX = -1;
-        forEachInk(sheet, y, [&](int64_t x) {
-            if (x >= width) return;
-            if (first < 0) first = x;
-            lastX = x;
-        });
+        const auto [first, lastX] = inkExtent(sheet, y, width);
         if (first >= 0) box.add(first, y, lastX, y);
     }
     return box;
@@ -120,55 +192,22 @@ bool writePicture(const std::string& path, const FontSheet& sheet, const WindowP
 
 bool writePicture(const std::string& path, const FontSheet& sheet, const WindowPlan& plan,
                   const PictureArea& area, int32_t baseline) {
-    const int64_t x0 = area.left, y0 = area.top;
-    const int64_t width = area.width, height = area.height;
-    const int scale = pictureScale(width, height);
+    const View view{area.left, area.top, area.width, area.height, pictureScale(area.width, area.height)};
     // A picture of a sheet of gigapixels helps nobody and would not fit.
-    if (width * height > kMaxPicturePixels) return false;
-    Canvas canvas{width * scale, height * scale, {}};
-    canvas.pixels.assign(static_cast<size_t>(canvas.width * canvas.height), kPaper);
-
-    const auto fill = [&](int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint8_t colour) {
-        for (int64_t y = std::max<int64_t>(ya, 0); y < std::min(yb, canvas.height); ++y)
-            for (int64_t x = std::max<int64_t>(xa, 0); x < std::min(xb, canvas.width); ++x)
-                canvas.pixels[static_cast<size_t>(y * canvas.width + x)] = colour;
-    };
-    // Each written window: shaded when blank, then outlined just outside.
-    // Sheet coordinates become the area's before scaling.
-    for (size_t g = 0; g < plan.glyphRows.size(); ++g) {
-        const WindowPlan::GlyphRow& row = plan.glyphRows[g];
-        const int64_t top = (std::max<int64_t>(row.top, 0) - y0) * scale;
-        const int64_t bottom = (std::min<int64_t>(row.top + row.lines, y0 + height) - y0) * scale;
-        for (uint64_t j = 0; j < row.written; ++j) {
-            const int64_t sheetLeft = plan.windowLeft + static_cast<int64_t>(j) * plan.pitchX;
-            const int64_t left = (sheetLeft - x0) * scale;
-            const int64_t right =
-                (std::min<int64_t>(sheetLeft + plan.glyphWidth, x0 + width) - x0) * scale;
-            const size_t cell = g * plan.columns + j;
-            if (cell < plan.cellInk.size() && !plan.cellInk[cell])
-                fill(left, top, right, bottom, kBlankCell);
-            // The baseline under the ink: the window line the letters stand on.
-            const int64_t line = (row.top + baseline) * scale;
-            if (baseline >= 0 && line >= top && line < bottom)
-                fill(left, line, right, line + scale, kBaseline);
-            for (int64_t x = left - 1; x <= right; ++x) {
-                canvas.set(x, top - 1, kOutline);
-                canvas.set(x, bottom, kOutline);
-            }
-            for (int64_t y = top - 1; y <= bottom; ++y) {
-                canvas.set(left - 1, y, kOutline);
-                canvas.set(right, y, kOutline);
-            }
-        }
+    if (view.width * view.height > kMaxPicturePixels) return false;
+    const int64_t width = view.width * view.scale, height = view.height * view.scale;
+    PalettePng png(path, width, height, kPalette, sizeof kPalette / sizeof kPalette[0]);
+    // Strips of whole sheet rows, about a megabyte each.
+    const int64_t stripRows = std::max<int64_t>(1, kStripBytes / std::max<int64_t>(width * view.scale, 1)) * view.scale;
+    WindowMasks masks(plan);
+    Canvas canvas{width, 0, 0, {}};
+    for (int64_t top = 0; top < height; top += stripRows) {
+        canvas.top = top;
+        canvas.height = std::min(stripRows, height - top);
+        canvas.pixels.assign(static_cast<size_t>(width * canvas.height), kPaper);
+        drawWindows(canvas, plan, view, baseline);
+        drawInk(canvas, sheet, masks, view);
+        if (!png.addRows(canvas.pixels.data(), canvas.height)) break;
     }
-    // Ink on top of everything; grid lines in a colour of their own.
-    for (int64_t y = y0; y < y0 + height; ++y) {
-        forEachInk(sheet, y, [&](int64_t x) {
-            if (x < x0 || x >= x0 + width) return;
-            const uint8_t colour = plan.isRule(x, y) ? kRule : plan.isLost(x, y) ? kLostInk : kInk;
-            fill((x - x0) * scale, (y - y0) * scale, (x - x0 + 1) * scale, (y - y0 + 1) * scale,
-                 colour);
-        });
-    }
-    return savePng(path, canvas);
+    return png.finish();
 }

@@ -185,4 +185,23 @@ TEST(Picture, CroppedPictureDrawsOnlyItsArea) {
     EXPECT_EQ(p.at(25 * s + 60, 5 * s + 60), kShade);  // H, written blank
 }
 
+// A sheet 4000 pixels wide is drawn at scale 1, where the ink of a byte is
+// drawn eight pixels at once: on row 1, A's ink at x 1 and 3 and B's at
+// 9-11, with the outlines at 0, 4 and 8 and the paper at 2 between them
+// kept. K (not written, with -nR 3) and a mark at (3990, 5) far from every
+// window are red.
+TEST(Picture, AtScaleOneInkLeavesThePixelsAroundIt) {
+    std::vector<std::string> art = threeByThreeSheet();
+    place(art, 3990, 5, "x");
+    const FontSheet sheet = sheetFromArt(art, 4000);
+    const Picture p = drawn(sheet, threeByThreePlan(sheet, 3));
+    ASSERT_EQ(p.width, 4000u);
+    ASSERT_EQ(p.height, 12u);
+    const Rgb expected[] = {kOutline, kInk, kPaper, kInk, kOutline, kPaper, kPaper, kPaper, kOutline, kInk, kInk, kInk, kOutline};
+    for (unsigned x = 0; x < 13; ++x) EXPECT_EQ(p.at(x, 1), expected[x]) << x;
+    EXPECT_EQ(p.at(19, 9), kRed);
+    EXPECT_EQ(p.at(3990, 5), kRed);
+    EXPECT_EQ(p.at(3989, 5), kPaper);
+}
+
 }  // namespace

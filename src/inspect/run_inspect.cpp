@@ -1,6 +1,7 @@
 #include "inspect/run_inspect.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -17,6 +18,10 @@
 #include "prepare/prepared_sheet.h"
 #include "prepare/sheet_name.h"
 #include "sheet/font_sheet.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -254,4 +259,15 @@ int runInspect(int argc, const char* const* argv) {
         std::printf("\nNot enough memory to inspect %s.\n", argc > 1 ? argv[1] : "the sheet");
         return kFailed;
     }
+}
+
+void keepFreedBuffers() {
+#if defined(__GLIBC__)
+    // The grid search takes ink counts of a large sheet in buffers of
+    // megabytes, many times over. Kept on the heap once freed, their pages
+    // serve the next; mapped afresh each time, every page was faulted in
+    // anew, which cost about as much as the counting.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }
