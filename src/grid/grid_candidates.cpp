@@ -11,9 +11,26 @@ bool sameWindows(const AxisGrid& a, const AxisGrid& b) {
     return a.start == b.start && a.size == b.size && a.pitch == b.pitch && a.count == b.count;
 }
 
+bool windowInked(const AxisGrid& grid, int64_t k, const std::vector<uint64_t>& ink) {
+    const int64_t first = std::max<int64_t>(grid.start + k * grid.pitch, 0);
+    const int64_t last = std::min(grid.start + k * grid.pitch + grid.size, static_cast<int64_t>(ink.size()));
+    for (int64_t i = first; i < last; ++i)
+        if (ink[static_cast<size_t>(i)] > 0) return true;
+    return false;
+}
+
+// Blank cells at either end of a candidate are margin: only the rules
+// tell a blank glyph (the space) from it.
+void trimBlankEnds(AxisGrid& grid, const std::vector<uint64_t>& ink) {
+    while (grid.count > 0 && !windowInked(grid, 0, ink)) grid.start += grid.pitch, --grid.count;
+    while (grid.count > 0 && !windowInked(grid, grid.count - 1, ink)) --grid.count;
+}
+
 void add(std::vector<AxisCandidate>& list, AxisGrid grid, const std::vector<uint64_t>& ink, const AxisGiven& given,
          bool fromRules = false) {
-    if (!grid.found || grid.pitch <= 0 || grid.size <= 0 || grid.count <= 0 || !honoursGiven(grid, given)) return;
+    if (!grid.found || grid.pitch <= 0 || grid.size <= 0) return;
+    if (!fromRules) trimBlankEnds(grid, ink);
+    if (grid.count <= 0 || !honoursGiven(grid, given)) return;
     for (const AxisCandidate& c : list)
         if (sameWindows(c.grid, grid)) return;
     grid.inkCells = inkedWindows(grid, ink);
@@ -38,32 +55,11 @@ void addNeighbours(std::vector<AxisCandidate>& list, const AxisGrid& g, const st
     }
 }
 
-// The same windows without the first or the last: a row or column of
-// labels at the grid's own pitch.
-void addTrimmed(std::vector<AxisCandidate>& list, const AxisGrid& g, const std::vector<uint64_t>& ink,
-                const AxisGiven& given) {
-    if (g.count < 3) return;
-    AxisGrid withoutFirst = g;
-    withoutFirst.start += g.pitch;
-    --withoutFirst.count;
-    add(list, withoutFirst, ink, given);
-    AxisGrid withoutLast = g;
-    --withoutLast.count;
-    add(list, withoutLast, ink, given);
-}
-
 }  // namespace
 
 int64_t inkedWindows(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
-    const int64_t lines = static_cast<int64_t>(ink.size());
     int64_t inked = 0;
-    for (int64_t k = 0; k < grid.count; ++k) {
-        const int64_t first = std::max<int64_t>(grid.start + k * grid.pitch, 0);
-        const int64_t last = std::min(grid.start + k * grid.pitch + grid.size, lines);
-        bool any = false;
-        for (int64_t i = first; i < last && !any; ++i) any = ink[static_cast<size_t>(i)] > 0;
-        inked += any ? 1 : 0;
-    }
+    for (int64_t k = 0; k < grid.count; ++k) inked += windowInked(grid, k, ink) ? 1 : 0;
     return inked;
 }
 
@@ -89,7 +85,7 @@ std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::
     std::vector<AxisCandidate> list;
     add(list, fromRules, ink, given, true);
     for (const AxisGrid& other : others) add(list, other, ink, given);
-    if (fromRules.found) addNeighbours(list, fromRules, ink, given), addTrimmed(list, fromRules, ink, given);
+    if (fromRules.found) addNeighbours(list, fromRules, ink, given);
     // Whole cells filling the sheet, or the span of its ink.
     int64_t firstInk = 0, lastInk = static_cast<int64_t>(ink.size()) - 1;
     while (firstInk <= lastInk && ink[static_cast<size_t>(firstInk)] == 0) ++firstInk;
@@ -98,10 +94,6 @@ std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::
     const int64_t spans[][2] = {{0, lines}, {firstInk, lastInk + 1 - firstInk}};
     for (const auto& span : spans)
         for (int64_t pitch = kLeastPitch; pitch <= std::min(kMostPitch, span[1]); ++pitch)
-            if (span[1] % pitch == 0) {
-                const AxisGrid cells = wholeCells(span[0], pitch, span[1] / pitch, ink);
-                add(list, cells, ink, given);
-                addTrimmed(list, cells, ink, given);
-            }
+            if (span[1] % pitch == 0) add(list, wholeCells(span[0], pitch, span[1] / pitch, ink), ink, given);
     return list;
 }

@@ -8,10 +8,10 @@
 // The grids one direction of a sheet could have, from every signal: what
 // the finder's rules settled on, a second grid nearly as good, the same
 // pitch doubled (two glyph rows taken for halves of one) or halved (two
-// glyphs in a window), the same windows without the first or the last (a
-// row of labels at the grid's own pitch), and whole cells filling the
-// sheet's exact size or the span of its ink, divided by every count that
-// gives a cell of a glyph's size. Given values rule out every candidate
+// glyphs in a window), and whole cells filling the sheet's exact size or
+// the span of its ink, divided by every count that gives a cell of a
+// glyph's size. (Whether the first line of cells is labels is told by
+// their look: grid_labels.h.) Given values rule out every candidate
 // that contradicts one.
 
 struct AxisCandidate {

@@ -36,20 +36,27 @@ TEST(GridCandidates, FromTheRulesAndEverySignal) {
     EXPECT_TRUE(list[0].fromRules);
     EXPECT_EQ(w[0], Windows(2, 7, 8, 3));
     EXPECT_EQ(list[0].grid.inkCells, 3);
-    // The pitch doubled and halved, the first or last window left out.
+    // The pitch doubled and halved.
     EXPECT_TRUE(has(w, Windows(2, 15, 16, 2)));
-    EXPECT_TRUE(has(w, Windows(2, 3, 4, 6)));
-    EXPECT_TRUE(has(w, Windows(10, 7, 8, 2)));
-    EXPECT_TRUE(has(w, Windows(2, 7, 8, 2)));
+    // Halved, its last window (lines 22-24) holds no ink: margin, left out.
+    EXPECT_TRUE(has(w, Windows(2, 3, 4, 5)));
     // Whole cells over the sheet's 24 lines and over the ink's 20.
     for (int64_t pitch : {4, 6, 8, 12, 24}) EXPECT_TRUE(has(w, Windows(0, pitch, pitch, 24 / pitch))) << pitch;
     for (int64_t pitch : {4, 5, 10, 20}) EXPECT_TRUE(has(w, Windows(2, pitch, pitch, 20 / pitch))) << pitch;
     EXPECT_FALSE(has(w, Windows(0, 3, 3, 8)));  // cells of 3 lines hold no glyph
-    // Those too without their first or last cell (labels at the pitch).
-    EXPECT_TRUE(has(w, Windows(6, 6, 6, 3)));
-    EXPECT_TRUE(has(w, Windows(2, 5, 5, 3)));
-    EXPECT_FALSE(has(w, Windows(0, 12, 12, 1)));  // two cells are no grid with labels
     for (size_t i = 1; i < list.size(); ++i) EXPECT_FALSE(list[i].fromRules);
+}
+
+// Whole cells over the sheet take in its margin as blank cells; they are
+// left out at either end. The rules' own grid keeps its blank cells.
+TEST(GridCandidates, BlankCellsAtTheEndsAreMargin) {
+    std::vector<uint64_t> ink(24, 0);
+    for (size_t i = 9; i < 15; ++i) ink[i] = 2;
+    const std::vector<Windows> w = windowsOf(axisCandidates(foundGrid(0, 8, 8, 3), {}, ink, 24, {}));
+    EXPECT_EQ(w[0], Windows(0, 8, 8, 3));
+    EXPECT_TRUE(has(w, Windows(8, 8, 8, 1)));
+    EXPECT_TRUE(has(w, Windows(8, 4, 4, 2)));  // cells of 4: 8-11 and 12-15 hold ink
+    EXPECT_EQ(std::count(w.begin(), w.end(), Windows(0, 8, 8, 3)), 1);
 }
 
 TEST(GridCandidates, GivenValuesRuleOutTheRest) {
@@ -60,7 +67,7 @@ TEST(GridCandidates, GivenValuesRuleOutTheRest) {
         EXPECT_EQ(c.grid.pitch, 8);
     given.size = 8;
     const std::vector<Windows> w = windowsOf(axisCandidates(foundGrid(2, 7, 8, 3), {}, ink, 24, given));
-    EXPECT_EQ(w, (std::vector<Windows>{Windows(0, 8, 8, 3), Windows(8, 8, 8, 2), Windows(0, 8, 8, 2)}));
+    EXPECT_EQ(w, (std::vector<Windows>{Windows(0, 8, 8, 3)}));
 }
 
 TEST(GridCandidates, InkedWindows) {

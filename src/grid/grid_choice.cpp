@@ -1,6 +1,9 @@
 #include "grid/grid_choice.h"
 
+#include <algorithm>
+
 #include "grid/components.h"
+#include "grid/grid_labels.h"
 #include "grid/sheet_signals.h"
 #include "sheet/font_sheet.h"
 
@@ -22,24 +25,52 @@ bool explainsTheInk(const ScoredAxis& s) {
 // in as glyphs, so ink left out and placement alone overrule nothing.
 constexpr double kFaultCost = 0.25;
 
-bool faulty(const std::vector<ScoredAxis>& scored) {
+// What the rules say of one direction: found or not, and if found,
+// whether the score sees a fault in their grid.
+struct RulesVerdict {
+    bool found = false, faulty = true;
+    int64_t count = 0;
+};
+
+RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored) {
     for (const ScoredAxis& s : scored)
         if (s.fromRules)
-            return s.score.cutCost() + kSplitWeight * s.score.split + kInnerGapWeight * s.score.innerGap >=
-                   kFaultCost;
-    return true;
+            return {true,
+                    s.score.cutCost() + kSplitWeight * s.score.split + kInnerGapWeight * s.score.innerGap >= kFaultCost,
+                    s.grid.count};
+    return {};
 }
 
 // Whether the score's grid is taken, one way or both, as a whole: a grid
 // it chose jointly is never half taken, beside a rules' grid it did not
-// choose.
-bool takesScore(const GridDecision& d, bool rowsFaulty, bool columnsFaulty) {
+// choose. Where the rules found one direction only, the score finds the
+// other beside a single line of cells (a strip of glyphs that touch);
+// beside more, the direction the rules found may hold a title taken for
+// glyphs, which is what kept them from the other.
+bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerdict& columns) {
     if (!d.rows.grid.found || !d.columns.grid.found || (!d.rowsOverruled && !d.columnsOverruled)) return false;
-    const auto fine = [](bool overruled, bool close, const ScoredAxis& chosen, bool rulesFaulty) {
-        return !overruled || (!close && rulesFaulty && explainsTheInk(chosen));
+    const auto fine = [](bool overruled, bool close, const ScoredAxis& chosen, const RulesVerdict& rules,
+                         bool otherOverruled, const RulesVerdict& other) {
+        if (!overruled) return true;
+        if (close || !rules.faulty || !explainsTheInk(chosen)) return false;
+        return rules.found || !other.found || otherOverruled || other.count == 1;
     };
-    return fine(d.rowsOverruled, d.rowsClose, d.rows, rowsFaulty) &&
-           fine(d.columnsOverruled, d.columnsClose, d.columns, columnsFaulty);
+    return fine(d.rowsOverruled, d.rowsClose, d.rows, rows, d.columnsOverruled, columns) &&
+           fine(d.columnsOverruled, d.columnsClose, d.columns, columns, d.rowsOverruled, rows);
+}
+
+// Labels at the grid's own pitch above the columns and beside the rows
+// are left out as labels, unless values were given.
+void leaveOutLabels(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGiven& columnGiven, SheetGrid& g) {
+    const auto free = [](const AxisGiven& given) {
+        return given.size <= 0 && given.pitch <= 0 && given.count <= 0 && !given.startGiven;
+    };
+    if (!free(rowGiven) || !free(columnGiven) || !labelLines(sheet, g.rows, g.columns)) return;
+    for (AxisGrid* axis : {&g.rows, &g.columns}) {
+        axis->start += axis->pitch;
+        --axis->count;
+        axis->inkCells = std::max<int64_t>(axis->inkCells - 1, 0);
+    }
 }
 
 }  // namespace
@@ -70,14 +101,15 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     chosen.scored = true;
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
-    if (!takesScore(d, faulty(rowScores), faulty(columnScores))) {
+    if (!takesScore(d, rulesVerdict(rowScores), rulesVerdict(columnScores))) {
         d.rowsOverruled = d.columnsOverruled = false;
-        return chosen;
+    } else {
+        for (const bool rows : {true, false}) {
+            if (!(rows ? d.rowsOverruled : d.columnsOverruled)) continue;
+            (rows ? g.rows : g.columns) = (rows ? d.rows : d.columns).grid;
+            if (g.tie.found && g.tie.rows == rows) g.tie = GridTie{};
+        }
     }
-    for (const bool rows : {true, false}) {
-        if (!(rows ? d.rowsOverruled : d.columnsOverruled)) continue;
-        (rows ? g.rows : g.columns) = (rows ? d.rows : d.columns).grid;
-        if (g.tie.found && g.tie.rows == rows) g.tie = GridTie{};
-    }
+    leaveOutLabels(searched, rowGiven, columnGiven, g);
     return chosen;
 }
