@@ -83,7 +83,8 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     if (rowGiven.complete() && columnGiven.complete()) return chosen;
     FontSheet cleaned;
     const FontSheet& searched = withoutRules(sheet, g.ruleRows, g.ruleColumns, cleaned);
-    const std::vector<InkComponent> pieces = inkComponents(searched);
+    chosen.pieces = inkComponents(searched);
+    const std::vector<InkComponent>& pieces = chosen.pieces;
     std::vector<uint64_t> rowLines = rowInk(searched), columnLines = columnInk(searched);
     const int64_t across = width > 0 ? std::min<int64_t>(width, static_cast<int64_t>(columnLines.size()))
                                      : static_cast<int64_t>(columnLines.size());

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include <vector>
+
+#include "grid/components.h"
 #include "grid/grid_decision.h"
 #include "grid/sheet_finder.h"
 
@@ -16,6 +19,9 @@ struct ChosenGrid {
     // Its overruled flags say where the score's grid was taken.
     GridDecision decision;
     bool scored = false;  // false: both directions were given in full
+    // The sheet's pieces of ink, rule lines left out, when scored: the
+    // check of the grid reads the same.
+    std::vector<InkComponent> pieces;
 };
 
 ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGiven& columnGiven,

@@ -10,21 +10,26 @@ constexpr double share(uint64_t part, uint64_t whole) {
     return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
 }
 
-// Windows whose own pieces leave blank lines between ink: each piece is
-// (window, first, last), sorted.
-int64_t splitWindows(std::vector<std::pair<int64_t, std::pair<int64_t, int64_t>>>& inside) {
-    std::sort(inside.begin(), inside.end());
+// Windows whose own pieces leave blank lines between ink. `cover` counts,
+// as differences from the line before, the pieces within a window over
+// each line; `inked` marks the windows that hold any. Linear in the lines,
+// as every candidate is scored so.
+int64_t splitWindows(const AxisGrid& grid, const std::vector<int32_t>& cover, const std::vector<uint8_t>& inked) {
+    const int64_t lines = static_cast<int64_t>(cover.size());
+    std::vector<int32_t> covered(cover.size());
+    int32_t running = 0;
+    for (size_t i = 0; i < cover.size(); ++i) covered[i] = running += cover[i];
     int64_t split = 0;
-    for (size_t i = 0; i < inside.size();) {
-        size_t j = i;
-        int64_t reached = inside[i].second.second;
-        bool apart = false;
-        for (++j; j < inside.size() && inside[j].first == inside[i].first; ++j) {
-            if (inside[j].second.first > reached + 1) apart = true;
-            reached = std::max(reached, inside[j].second.second);
+    for (int64_t k = 0; k < grid.count; ++k) {
+        if (!inked[static_cast<size_t>(k)]) continue;
+        const int64_t begin = std::max<int64_t>(grid.start + k * grid.pitch, 0);
+        const int64_t end = std::min(grid.start + k * grid.pitch + grid.size, lines);
+        int state = 0;  // 0 before ink, 1 in ink, 2 in a gap after ink
+        for (int64_t i = begin; i < end && state < 3; ++i) {
+            const bool ink = covered[static_cast<size_t>(i)] > 0;
+            state = state == 0 ? (ink ? 1 : 0) : state == 1 ? (ink ? 1 : 2) : (ink ? 3 : 2);
         }
-        split += apart ? 1 : 0;
-        i = j;
+        split += state == 3 ? 1 : 0;
     }
     return split;
 }
@@ -113,8 +118,8 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid) {
     const int64_t end = grid.start + (grid.count - 1) * grid.pitch + grid.size;  // past the last window
     uint64_t cut = 0, between = 0, apart = 0, placed = 0;
     std::vector<uint64_t> tops(static_cast<size_t>(grid.size)), bottoms(static_cast<size_t>(grid.size));
-    std::vector<std::pair<int64_t, std::pair<int64_t, int64_t>>> inside;
-    inside.reserve(axis.pieces.size());
+    std::vector<int32_t> cover(axis.ink.size() + 1);
+    std::vector<uint8_t> inked(static_cast<size_t>(grid.count));
     for (const PieceSpan& piece : axis.pieces) {
         const WindowReach r = windowReach(grid, piece.first, piece.last);
         if (r.from > r.to) {
@@ -127,20 +132,18 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid) {
             tops[static_cast<size_t>(piece.first - begin)] += piece.weight;
             bottoms[static_cast<size_t>(begin + grid.size - 1 - piece.last)] += piece.weight;
             placed += piece.weight;
-            inside.push_back({r.from, {piece.first, piece.last}});
+            if (static_cast<size_t>(piece.last) + 1 >= cover.size()) cover.resize(static_cast<size_t>(piece.last) + 2);
+            ++cover[static_cast<size_t>(piece.first)];
+            --cover[static_cast<size_t>(piece.last) + 1];
+            inked[static_cast<size_t>(r.from)] = 1;
         }
     }
     score.cut = share(cut, axis.totalWeight);
     score.outside = share(between, axis.totalWeight) + kApartShare * share(apart, axis.totalWeight);
     score.placement = 1 - commonPlace(tops, bottoms, placed);
     // Windows with ink, counted once each.
-    std::vector<int64_t> inked;
-    for (const auto& piece : inside) inked.push_back(piece.first);
-    std::sort(inked.begin(), inked.end());
-    const auto windows = std::unique(inked.begin(), inked.end()) - inked.begin();
-    score.splitWindows = splitWindows(inside);
-    // A window here and there falls in two by chance (a row of ':' and
-    // '='); two glyphs to a window split most of them.
+    const auto windows = std::count(inked.begin(), inked.end(), 1);
+    score.splitWindows = splitWindows(grid, cover, inked);
     score.splitShare = windows == 0 ? 0 : static_cast<double>(score.splitWindows) / static_cast<double>(windows);
     score.split = std::max(0.0, 2 * score.splitShare - 1);
     score.innerGap = innerGapOf(axis.ink, grid);

@@ -99,9 +99,11 @@ void prepare(FontSheet& sheet, const InspectArgs& args, const SheetSource& sourc
 
 void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection& result) {
     SheetAnalysis& a = result.analysis;
-    FontSheet cleaned;
-    result.check = checkGrid(inkComponents(withoutRules(sheet, a.ruleRows, a.ruleColumns, cleaned)), a.rows.settled,
-                             a.columns.settled);
+    if (a.pieces.empty()) {
+        FontSheet cleaned;
+        a.pieces = inkComponents(withoutRules(sheet, a.ruleRows, a.ruleColumns, cleaned));
+    }
+    result.check = checkGrid(a.pieces, a.rows.settled, a.columns.settled);
     const GridCheck& check = result.check;
     const auto percent = [&](uint64_t cut) {
         return std::to_string(static_cast<int64_t>(

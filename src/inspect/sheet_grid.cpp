@@ -141,9 +141,10 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const Shee
     a.rows.found = findAxisGrid(allRows, {});
     a.columns.found = findAxisGrid(allColumns, {});
 
-    const ChosenGrid chosen = chooseSheetGrid(sheet, rowGiven, columnGiven, a.width);
+    ChosenGrid chosen = chooseSheetGrid(sheet, rowGiven, columnGiven, a.width);
     const SheetGrid& found = chosen.grid;
     a.decision = chosen.decision;
+    a.pieces = std::move(chosen.pieces);
     AxisGrid rows = found.rows;
     AxisGrid columns = found.columns;
     a.ruleRows = found.ruleRows;

@@ -41,6 +41,7 @@ struct SheetAnalysis {
     bool ownPending = false;  // values were given: findOwnGrid() has yet to look
     int64_t rowPitchDecided = 0, columnPitchDecided = 0;  // see SheetGrid
     GridDecision decision;  // the scored candidates' verdict and runner-up
+    std::vector<InkComponent> pieces;  // see ChosenGrid; empty: not yet read
 };
 
 // Makes ink the set bits (as the converter does, unless the source has
