@@ -182,6 +182,15 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
          0, SIZE_MAX, 0, 3,
          {"    a title above the grid: ", "    labels above the columns: ",
           "    labels left of the glyph rows: "}},
+        // Hex digits above the columns and beside the rows at the grid's own
+        // pitch, in the font's own digits: cells like any other, told by the
+        // blank corner and by the digits beside the rows repeating those
+        // above. (The row of labels above is reported as a title.)
+        {"hex labels at the grid's own pitch", "Uni2-VGA16",
+         with(layout(16, 3, 0, 6, 2, 3, 0), [](psf::Layout& l) { l.pitchLabels = true, l.pad32 = true; }), 0, 256,
+         0, 3,
+         {"Columns: 16 of 8 pixel columns at a pitch of 11, the first from 14",
+          "Rows: 16 of 16 pixel rows at a pitch of 16, the first from 16", "    labels left of the glyph rows: "}},
         // One blank column between the cells: whole cells of 9 would fit
         // a line to the left as well, but the blank columns place them,
         // after labels of two digits and a space (3 x 8 columns).
