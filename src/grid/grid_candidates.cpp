@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "grid/grid_score.h"
+
 namespace {
 
 // Cells of fewer lines hold no glyph anyone draws; more are pictures.
@@ -9,6 +11,12 @@ constexpr int64_t kLeastPitch = 4, kMostPitch = 64;
 
 bool sameWindows(const AxisGrid& a, const AxisGrid& b) {
     return a.start == b.start && a.size == b.size && a.pitch == b.pitch && a.count == b.count;
+}
+
+// The windows over the lines of `ink`: the others hold nothing, however
+// many a given count makes.
+WindowReach windowsOver(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
+    return windowReach(grid, 0, static_cast<int64_t>(ink.size()) - 1);
 }
 
 bool windowInked(const AxisGrid& grid, int64_t k, const std::vector<uint64_t>& ink) {
@@ -22,8 +30,12 @@ bool windowInked(const AxisGrid& grid, int64_t k, const std::vector<uint64_t>& i
 // Blank cells at either end of a candidate are margin: only the rules
 // tell a blank glyph (the space) from it.
 void trimBlankEnds(AxisGrid& grid, const std::vector<uint64_t>& ink) {
-    while (grid.count > 0 && !windowInked(grid, 0, ink)) grid.start += grid.pitch, --grid.count;
-    while (grid.count > 0 && !windowInked(grid, grid.count - 1, ink)) --grid.count;
+    const WindowReach over = windowsOver(grid, ink);
+    int64_t first = over.from, last = over.to;
+    while (first <= last && !windowInked(grid, first, ink)) ++first;
+    while (last >= first && !windowInked(grid, last, ink)) --last;
+    grid.start += first * grid.pitch;
+    grid.count = last - first + 1;
 }
 
 void add(std::vector<AxisCandidate>& list, AxisGrid grid, const std::vector<uint64_t>& ink, const AxisGiven& given,
@@ -59,7 +71,8 @@ void addNeighbours(std::vector<AxisCandidate>& list, const AxisGrid& g, const st
 
 int64_t inkedWindows(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
     int64_t inked = 0;
-    for (int64_t k = 0; k < grid.count; ++k) inked += windowInked(grid, k, ink) ? 1 : 0;
+    const WindowReach over = windowsOver(grid, ink);
+    for (int64_t k = over.from; k <= over.to; ++k) inked += windowInked(grid, k, ink) ? 1 : 0;
     return inked;
 }
 

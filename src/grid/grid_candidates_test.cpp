@@ -70,6 +70,16 @@ TEST(GridCandidates, GivenValuesRuleOutTheRest) {
     EXPECT_EQ(w, (std::vector<Windows>{Windows(0, 8, 8, 3)}));
 }
 
+TEST(GridCandidates, AGivenCountFarPastTheSheet) {
+    const std::vector<uint64_t> ink = inkOf24();
+    EXPECT_EQ(inkedWindows(foundGrid(2, 7, 8, 2000000000), ink), 3);
+    AxisGiven given;
+    given.count = 2000000000;
+    const std::vector<AxisCandidate> list = axisCandidates(foundGrid(2, 7, 8, 2000000000), {}, ink, 24, given);
+    ASSERT_EQ(list.size(), 1u);  // only the rules' grid keeps the given count
+    EXPECT_EQ(list[0].grid.inkCells, 3);
+}
+
 TEST(GridCandidates, InkedWindows) {
     const std::vector<uint64_t> ink = inkOf24();
     // Windows 0-7 (ink from 2), 8-15, 16-23: all inked; past the sheet none.

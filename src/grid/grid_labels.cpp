@@ -18,9 +18,11 @@ bool inkAt(const FontSheet& sheet, int64_t x, int64_t y) {
 // The ink of cell (r, c) cut to its box, as text; empty for a blank cell.
 std::string cellInk(const FontSheet& sheet, const AxisGrid& rows, const AxisGrid& columns, int64_t r, int64_t c) {
     const int64_t top = rows.start + r * rows.pitch, left = columns.start + c * columns.pitch;
+    const int64_t bottom = std::min<int64_t>(top + rows.size, sheet.height);
+    const int64_t right = std::min<int64_t>(left + columns.size, int64_t{sheet.rowStride} * 8);
     int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = -1, y1 = -1;
-    for (int64_t y = top; y < top + rows.size; ++y)
-        for (int64_t x = left; x < left + columns.size; ++x)
+    for (int64_t y = std::max<int64_t>(top, 0); y < bottom; ++y)
+        for (int64_t x = std::max<int64_t>(left, 0); x < right; ++x)
             if (inkAt(sheet, x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     if (x1 < 0) return {};
     std::string key = std::to_string(x1 - x0 + 1) + "x" + std::to_string(y1 - y0 + 1) + ":";
@@ -34,15 +36,18 @@ std::string cellInk(const FontSheet& sheet, const AxisGrid& rows, const AxisGrid
 bool labelLines(const FontSheet& sheet, const AxisGrid& rows, const AxisGrid& columns) {
     if (!rows.found || !columns.found || rows.count < 3 || columns.count < 5) return false;
     if (!cellInk(sheet, rows, columns, 0, 0).empty()) return false;
+    // Cells past the sheet hold nothing, however many a given count makes.
+    const int64_t across = std::min(columns.count, ceilDiv(int64_t{sheet.rowStride} * 8 - columns.start, columns.pitch));
+    const int64_t down = std::min(rows.count, ceilDiv(sheet.height - rows.start, rows.pitch));
     std::vector<std::string> above;
-    for (int64_t c = 1; c < columns.count; ++c) {
+    for (int64_t c = 1; c < across; ++c) {
         std::string ink = cellInk(sheet, rows, columns, 0, c);
         if (!ink.empty()) above.push_back(std::move(ink));
     }
     const std::set<std::string> distinct(above.begin(), above.end());
     if (above.size() < 4 || 4 * distinct.size() < 3 * above.size()) return false;
     size_t beside = 0, again = 0;
-    for (int64_t r = 1; r < rows.count; ++r) {
+    for (int64_t r = 1; r < down; ++r) {
         const std::string ink = cellInk(sheet, rows, columns, r, 0);
         if (ink.empty()) continue;
         ++beside;

@@ -109,13 +109,20 @@ double AxisScore::total() const {
            kSplitWeight * split + kInnerGapWeight * innerGap;
 }
 
-AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid) {
+AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     AxisScore score;
-    if (!grid.found || grid.pitch <= 0 || grid.size <= 0 || grid.count <= 0) {
-        score.outside = 1;
+    score.outside = 1;
+    const int64_t lines = static_cast<int64_t>(axis.ink.size());
+    // Only the windows over the sheet hold anything: a given count far past
+    // it costs nothing to score, and a window far larger explains nothing.
+    if (!whole.found || whole.pitch <= 0 || whole.size <= 0 || whole.count <= 0 || whole.size > 2 * lines + 64)
         return score;
-    }
-    const int64_t end = grid.start + (grid.count - 1) * grid.pitch + grid.size;  // past the last window
+    const WindowReach over = windowReach(whole, 0, lines - 1);
+    if (over.from > over.to) return score;
+    AxisGrid grid = whole;
+    grid.start += over.from * grid.pitch;
+    grid.count = over.to - over.from + 1;
+    const int64_t end = whole.start + (whole.count - 1) * whole.pitch + whole.size;  // past the last window
     uint64_t cut = 0, between = 0, apart = 0, placed = 0;
     std::vector<uint64_t> tops(static_cast<size_t>(grid.size)), bottoms(static_cast<size_t>(grid.size));
     std::vector<int32_t> cover(axis.ink.size() + 1);
@@ -123,7 +130,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid) {
     for (const PieceSpan& piece : axis.pieces) {
         const WindowReach r = windowReach(grid, piece.first, piece.last);
         if (r.from > r.to) {
-            (piece.last < grid.start || piece.first >= end ? apart : between) += piece.weight;
+            (piece.last < whole.start || piece.first >= end ? apart : between) += piece.weight;
         } else if (!r.within) {
             cut += piece.weight;
             ++score.cutPieces;
@@ -138,6 +145,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid) {
             inked[static_cast<size_t>(r.from)] = 1;
         }
     }
+    score.outside = 0;
     score.cut = share(cut, axis.totalWeight);
     score.outside = share(between, axis.totalWeight) + kApartShare * share(apart, axis.totalWeight);
     score.placement = 1 - commonPlace(tops, bottoms, placed);

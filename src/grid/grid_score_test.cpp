@@ -60,6 +60,19 @@ TEST(GridScore, CutPiecesWeighByTheirPixels) {
     EXPECT_EQ(s.cutPieces, 3);
 }
 
+// A given count far past the sheet scores as its windows over the sheet,
+// at once; a window far larger than the sheet explains nothing.
+TEST(GridScore, OnlyTheWindowsOverTheSheetCount) {
+    const ScoreAxis axis = drawnAxis("0000.1111.2222");
+    const AxisScore s = scoreAxisGrid(axis, foundGrid(0, 4, 5, 2000000000));
+    EXPECT_EQ(s.cut, 0);
+    EXPECT_EQ(s.outside, 0);
+    EXPECT_EQ(s.placement, 0);
+    EXPECT_EQ(s.splitWindows, 0);
+    EXPECT_EQ(scoreAxisGrid(axis, foundGrid(-999999998, 4, 5, 2000000000)).cut, 1.0);
+    EXPECT_EQ(scoreAxisGrid(axis, foundGrid(0, 2000000000, 2000000000, 1)).outside, 1.0);
+}
+
 // Ink between the windows counts in full; a block past the last window
 // (a title below, labels) a quarter.
 TEST(GridScore, InkSetApartCostsLessThanInkBetweenWindows) {
