@@ -99,7 +99,6 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     const std::vector<ScoredAxis> rowScores = scoreCandidates(rowAxis, rowCandidates);
     const std::vector<ScoredAxis> columnScores = scoreCandidates(columnAxis, columnCandidates);
     chosen.decision = decideGrid(rowScores, columnScores);
-    chosen.scored = true;
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
     if (!takesScore(d, rulesVerdict(rowScores), rulesVerdict(columnScores))) {

@@ -18,7 +18,6 @@ struct ChosenGrid {
     SheetGrid grid;
     // Its overruled flags say where the score's grid was taken.
     GridDecision decision;
-    bool scored = false;  // false: both directions were given in full
     // The sheet's pieces of ink, rule lines left out, when scored: the
     // check of the grid reads the same.
     std::vector<InkComponent> pieces;

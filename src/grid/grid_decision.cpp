@@ -102,8 +102,8 @@ std::string whyItLost(const ScoredAxis& loser, bool rows) {
     const AxisScore& s = loser.score;
     const std::string grid = std::to_string(g.count) + (rows ? " row" : " column") + (g.count == 1 ? "" : "s") + " at a " +
                              (rows ? "vertical" : "horizontal") + " pitch of " + std::to_string(g.pitch);
-    const double terms[] = {s.cutCost(), kOutsideWeight * s.outside, kSplitWeight * s.split,
-                            kEdgeWeight * s.edges, kPlacementWeight * s.placement};
+    const double terms[] = {s.cutCost(),           kOutsideWeight * s.outside,     kSplitWeight * s.split,
+                            kEdgeWeight * s.edges, kPlacementWeight * s.placement, kInnerGapWeight * s.innerGap};
     const size_t worst = static_cast<size_t>(std::max_element(std::begin(terms), std::end(terms)) - std::begin(terms));
     if (terms[worst] <= 0) return grid + " would explain the sheet nearly as well";
     switch (worst) {
@@ -115,6 +115,9 @@ std::string whyItLost(const ScoredAxis& loser, bool rows) {
             return grid + " would put two glyphs, or the halves of one, in " + std::to_string(s.splitWindows) +
                    (s.splitWindows == 1 ? " window" : " windows");
         case 3: return grid + " would run its cell edges through the glyphs";
-        default: return grid + " would place the glyphs unalike in their cells";
+        case 4: return grid + " would place the glyphs unalike in their cells";
+        default:
+            return grid + " would hold two " + (rows ? "glyph rows" : "glyphs side by side") +
+                   " that touch in each window";
     }
 }

@@ -99,6 +99,12 @@ TEST(GridDecision, WhyARunnerUpLost) {
     EXPECT_EQ(whyItLost(loser, false),
               "154 columns at a horizontal pitch of 8 would put two glyphs, or the halves of one, in 1 window");
     loser.score = AxisScore{};
+    loser.score.innerGap = 0.5;
+    loser.score.placement = 0.5;
+    EXPECT_EQ(whyItLost(loser, true), "154 rows at a vertical pitch of 8 would hold two glyph rows that touch in each window");
+    EXPECT_EQ(whyItLost(loser, false),
+              "154 columns at a horizontal pitch of 8 would hold two glyphs side by side that touch in each window");
+    loser.score = AxisScore{};
     loser.score.outside = 0.125;
     EXPECT_EQ(whyItLost(loser, false),
               "154 columns at a horizontal pitch of 8 would leave 13 % of the glyph ink outside its windows");

@@ -69,6 +69,24 @@ double innerGapOf(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
     return std::max(0.0, 1 - 4 * static_cast<double>(lightest) / mean);
 }
 
+// Whole cells only: the ink of each inked cell's lighter edge line against
+// its mean line; windows with paper between them leave that to the rest.
+double edgesOf(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
+    if (grid.size < grid.pitch) return 0;
+    const int64_t lines = static_cast<int64_t>(ink.size());
+    const auto at = [&](int64_t i) { return i >= 0 && i < lines ? ink[static_cast<size_t>(i)] : 0; };
+    uint64_t edge = 0, mean = 0;
+    for (int64_t k = 0; k < grid.count; ++k) {
+        const int64_t first = grid.start + k * grid.pitch, last = first + grid.size - 1;
+        uint64_t sum = 0;
+        for (int64_t i = first; i <= last; ++i) sum += at(i);
+        if (sum == 0) continue;
+        edge += std::min(at(first), at(last)) * static_cast<uint64_t>(grid.size);
+        mean += sum;
+    }
+    return share(edge, mean);
+}
+
 }  // namespace
 
 WindowReach windowReach(const AxisGrid& grid, int64_t first, int64_t last) {
@@ -145,7 +163,6 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
             inked[static_cast<size_t>(r.from)] = 1;
         }
     }
-    score.outside = 0;
     score.cut = share(cut, axis.totalWeight);
     score.outside = share(between, axis.totalWeight) + kApartShare * share(apart, axis.totalWeight);
     score.placement = 1 - commonPlace(tops, bottoms, placed);
@@ -155,20 +172,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     score.splitShare = windows == 0 ? 0 : static_cast<double>(score.splitWindows) / static_cast<double>(windows);
     score.split = std::max(0.0, 2 * score.splitShare - 1);
     score.innerGap = innerGapOf(axis.ink, grid);
-    if (grid.size >= grid.pitch) {
-        uint64_t edge = 0, mean = 0;
-        const int64_t lines = static_cast<int64_t>(axis.ink.size());
-        const auto at = [&](int64_t i) { return i >= 0 && i < lines ? axis.ink[static_cast<size_t>(i)] : 0; };
-        for (int64_t k = 0; k < grid.count; ++k) {
-            const int64_t first = grid.start + k * grid.pitch, last = first + grid.size - 1;
-            uint64_t sum = 0;
-            for (int64_t i = first; i <= last; ++i) sum += at(i);
-            if (sum == 0) continue;
-            edge += std::min(at(first), at(last)) * static_cast<uint64_t>(grid.size);
-            mean += sum;
-        }
-        score.edges = share(edge, mean);
-    }
+    score.edges = edgesOf(axis.ink, grid);
     return score;
 }
 

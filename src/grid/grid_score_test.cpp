@@ -27,10 +27,10 @@ ScoreAxis drawnAxis(const std::string& lines) {
 
 TEST(GridScore, EveryTermAddsItsWeight) {
     // Each term counts against a grid, and cut glyphs count the most.
-    double AxisScore::*terms[] = {&AxisScore::cut,   &AxisScore::outside, &AxisScore::edges, &AxisScore::placement,
-                                  &AxisScore::split, &AxisScore::innerGap};
-    const double weights[] = {kCutWeight, kOutsideWeight, kEdgeWeight, kPlacementWeight, kSplitWeight, kInnerGapWeight};
-    for (size_t i = 1; i < 6; ++i) {
+    double AxisScore::*terms[] = {&AxisScore::outside, &AxisScore::edges, &AxisScore::placement, &AxisScore::split,
+                                  &AxisScore::innerGap};
+    const double weights[] = {kOutsideWeight, kEdgeWeight, kPlacementWeight, kSplitWeight, kInnerGapWeight};
+    for (size_t i = 0; i < 5; ++i) {
         AxisScore s;
         s.*terms[i] = 1;
         EXPECT_DOUBLE_EQ(s.total(), weights[i]) << i;
