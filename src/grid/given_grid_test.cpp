@@ -71,3 +71,37 @@ TEST(GivenGrid, BeginsWhereTheWindowsHoldTheGlyphsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// An offset that starts the windows far before the sheet: only those over
+// it are read, so this takes no time, where each window read in turn
+// would take hours.
+TEST(GivenGrid, WindowsFarBeforeTheSheet) {
+    const int64_t before = int64_t{1} << 40;
+    AxisGiven far = given(4, 4, before + 3);
+    far.startGiven = true;
+    far.start = 1 - 4 * before;
+    const AxisGrid grid = givenGrid(far, touchingInk(), touchingBridges());
+    EXPECT_EQ(grid.start, far.start);
+    EXPECT_EQ(grid.inkCells, 3);  // the windows from lines 1, 5 and 9
+}
+
+}  // namespace
+
+namespace {
+
+// Windows far taller than their pitch, from far before the sheet (given
+// values the converter would refuse, but the inspector must answer): at a
+// pitch of 1, window k begins on line 8 - 2^41 + k and holds 2^41 lines, so
+// it holds ink (lines 1-12) for k = 0 ... 2^41 + 4.
+TEST(GivenGrid, WindowsThatEachHoldTheWholeSheet) {
+    const int64_t before = int64_t{1} << 40;
+    AxisGiven tall = given(2 * before, 1, 4 * before);
+    tall.startGiven = true;
+    tall.start = 8 - 2 * before;
+    const AxisGrid grid = givenGrid(tall, touchingInk(), touchingBridges());
+    EXPECT_EQ(grid.inkCells, 2 * before + 5);
+}
+
+}  // namespace
