@@ -16,9 +16,13 @@ std::vector<int32_t> windowBand(const AxisGrid* grid, int64_t lines) {
     return band;
 }
 
-// The cells of `cells` that begin before line `lines`: a count given far
-// beyond the sheet must not size anything.
+// The cells of `cells` over lines 0 to `lines`: a count or a start given far
+// beyond the sheet must not size anything. A band's number is no cell's, so
+// the cells before the sheet, all blank, are simply not there.
 CellRun clipped(CellRun cells, int64_t lines) {
+    const int64_t before = firstCellOnSheet(cells);
+    cells.start += before * cells.pitch;
+    cells.count -= before;
     if (cells.pitch > 0) cells.count = std::min(cells.count, std::max<int64_t>(ceilDiv(lines - cells.start, cells.pitch), 0));
     return cells;
 }

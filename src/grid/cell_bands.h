@@ -22,6 +22,6 @@ std::vector<uint64_t> rowTotals(const FontSheet& sheet, const AxisGrid* columns)
 std::vector<uint64_t> columnTotals(const FontSheet& sheet, const AxisGrid* rows);
 
 // Ink per line of one direction within the cells of the other, each cell
-// a band of its own; cells that begin past the sheet are left out.
+// a band of its own; cells wholly before or past the sheet are left out.
 BandProfile columnsByCell(const FontSheet& sheet, const CellRun& rows);
 BandProfile rowsByCell(const FontSheet& sheet, const CellRun& columns);

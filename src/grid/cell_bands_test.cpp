@@ -44,6 +44,13 @@ TEST(CellBands, InkByCell) {
     expectInk(columnsByCell(sheet, {0, 2, 10}), 2, {{0, 0, 1}, {0, 1, 1}, {0, 5, 0}, {1, 1, 0}, {1, 5, 1}});
     // Columns 0-3, 4-7, ...: eight cells fit the 32 columns.
     expectInk(rowsByCell(sheet, {0, 4, 100}), 8, {{0, 0, 2}, {1, 0, 1}, {0, 2, 1}, {1, 2, 2}, {2, 2, 0}});
+    // A start given far before the sheet: of two billion cells of one row,
+    // only the three over rows 0 to 2 are bands (a band per cell before
+    // the sheet once ran out of memory).
+    expectInk(columnsByCell(sheet, {-1'290'000'000, 1, 2'100'000'000}), 3,
+              {{0, 0, 1}, {0, 4, 1}, {1, 0, 0}, {2, 0, 1}, {2, 5, 1}});
+    // Columns -6 to -3 lie before the sheet; -2 to 1 holds columns 0 and 1.
+    expectInk(rowsByCell(sheet, {-6, 4, 3}), 2, {{0, 0, 2}, {0, 2, 1}, {1, 0, 1}, {1, 2, 2}});
 }
 
 TEST(CellBands, CellsOfAGrid) {

@@ -14,6 +14,11 @@ BandProfile singleBand(const std::vector<uint32_t>& counts) {
     return {static_cast<int64_t>(counts.size()), 1, counts};
 }
 
+int64_t firstCellOnSheet(const CellRun& cells) {
+    if (cells.pitch <= 0 || cells.start >= 0) return 0;
+    return std::min(-cells.start / cells.pitch, std::max<int64_t>(cells.count, 0));
+}
+
 namespace {
 
 // Calls f(band, cell, firstInk, lastInk) for every cell and band holding
@@ -22,7 +27,7 @@ template <typename F>
 void forEachInkedCell(const BandProfile& profile, const CellRun& cells, F f) {
     if (cells.pitch <= 0) return;
     // Cells past the end hold nothing, however many were asked for.
-    for (int64_t k = 0; k < cells.count && cells.start + k * cells.pitch < profile.lines; ++k) {
+    for (int64_t k = firstCellOnSheet(cells); k < cells.count && cells.start + k * cells.pitch < profile.lines; ++k) {
         const int64_t from = cells.start + k * cells.pitch;
         const int64_t lo = std::max<int64_t>(from, 0);
         const int64_t hi = std::min<int64_t>(from + cells.pitch, profile.lines);
@@ -56,7 +61,7 @@ std::vector<double> blankShares(const BandProfile& profile, const CellRun& cells
     std::vector<double> shares(static_cast<size_t>(cells.pitch), 0);
     std::vector<uint64_t> blank(shares.size(), 0);
     uint64_t inked = 0;
-    for (int64_t k = 0; k < cells.count && cells.start + k * cells.pitch < profile.lines; ++k) {
+    for (int64_t k = firstCellOnSheet(cells); k < cells.count && cells.start + k * cells.pitch < profile.lines; ++k) {
         const int64_t from = cells.start + k * cells.pitch;
         for (int64_t b = 0; b < profile.bands; ++b) {
             bool any = false;

@@ -34,6 +34,10 @@ struct CellRun {
     int64_t count = 0;
 };
 
+// The index of the first of `cells` that reaches past line 0: those before
+// it hold no line of any sheet, however many a given start puts there.
+int64_t firstCellOnSheet(const CellRun& cells);
+
 // The share of cells (cell x band) holding ink whose first line (or last
 // line) is blank within the band: near 1 for a line built into every cell,
 // 0.14 to 0.88 for the separating line of a dense tileset, low elsewhere.

@@ -212,4 +212,18 @@ TEST(CellSignals, FillingPitches) {
     EXPECT_EQ(fillingPitches(40, 33, 17, true), (std::vector<int64_t>{17, 18, 19, 20, 34, 35, 36, 37, 38, 39, 40}));
 }
 
+// Cells wholly before line 0 are skipped, the one that reaches past it is not.
+TEST(CellSignals, FirstCellOnSheet) {
+    struct Case {
+        CellRun cells;
+        int64_t first;
+    } cases[] = {
+        {{0, 4, 5}, 0},   {{3, 4, 5}, 0},  {{-8, 4, 5}, 2}, {{-10, 4, 5}, 2},
+        {{-1, 4, 5}, 0},  {{-40, 4, 5}, 5}, {{-8, 0, 5}, 0},
+        {{-1'290'000'000, 1, 2'100'000'000}, 1'290'000'000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(firstCellOnSheet(c.cells), c.first) << c.cells.start << " " << c.cells.pitch;
+}
+
 }  // namespace

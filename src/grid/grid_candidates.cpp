@@ -13,29 +13,16 @@ bool sameWindows(const AxisGrid& a, const AxisGrid& b) {
     return a.start == b.start && a.size == b.size && a.pitch == b.pitch && a.count == b.count;
 }
 
-// The windows over the lines of `ink`: the others hold nothing, however
-// many a given count makes.
-WindowReach windowsOver(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
-    return windowReach(grid, 0, static_cast<int64_t>(ink.size()) - 1);
-}
-
-bool windowInked(const AxisGrid& grid, int64_t k, const std::vector<uint64_t>& ink) {
-    const int64_t first = std::max<int64_t>(grid.start + k * grid.pitch, 0);
-    const int64_t last = std::min(grid.start + k * grid.pitch + grid.size, static_cast<int64_t>(ink.size()));
-    for (int64_t i = first; i < last; ++i)
-        if (ink[static_cast<size_t>(i)] > 0) return true;
-    return false;
-}
-
 // Blank cells at either end of a candidate are margin: only the rules
 // tell a blank glyph (the space) from it.
 void trimBlankEnds(AxisGrid& grid, const std::vector<uint64_t>& ink) {
-    const WindowReach over = windowsOver(grid, ink);
-    int64_t first = over.from, last = over.to;
-    while (first <= last && !windowInked(grid, first, ink)) ++first;
-    while (last >= first && !windowInked(grid, last, ink)) --last;
-    grid.start += first * grid.pitch;
-    grid.count = last - first + 1;
+    const InkedWindows inked = inkedWindowsOf(grid, ink);
+    if (inked.count == 0) {
+        grid.count = 0;
+        return;
+    }
+    grid.start += inked.first * grid.pitch;
+    grid.count = inked.last - inked.first + 1;
 }
 
 void add(std::vector<AxisCandidate>& list, AxisGrid grid, const std::vector<uint64_t>& ink, const AxisGiven& given,
@@ -69,11 +56,30 @@ void addNeighbours(std::vector<AxisCandidate>& list, const AxisGrid& g, const st
 
 }  // namespace
 
-int64_t inkedWindows(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
-    int64_t inked = 0;
-    const WindowReach over = windowsOver(grid, ink);
-    for (int64_t k = over.from; k <= over.to; ++k) inked += windowInked(grid, k, ink) ? 1 : 0;
+InkedWindows inkedWindowsOf(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
+    InkedWindows inked;
+    // Only the windows over the lines of `ink`: the others hold nothing,
+    // however many a given count or start makes.
+    const WindowReach over = windowReach(grid, 0, static_cast<int64_t>(ink.size()) - 1);
+    if (over.from > over.to) return inked;
+    // The windows holding each inked line are a run whose ends only move
+    // forward line by line, so one pass counts their union: windows far
+    // larger than their pitch are not read one by one.
+    int64_t counted = over.from - 1;
+    for (int64_t i = 0; i < static_cast<int64_t>(ink.size()); ++i) {
+        if (ink[static_cast<size_t>(i)] == 0) continue;
+        const int64_t lo = std::max(ceilDiv(i - grid.start - grid.size + 1, grid.pitch), counted + 1);
+        const int64_t hi = std::min(floorDiv(i - grid.start, grid.pitch), over.to);
+        if (hi < lo) continue;
+        if (inked.count == 0) inked.first = lo;
+        inked.count += hi - lo + 1;
+        inked.last = counted = hi;
+    }
     return inked;
+}
+
+int64_t inkedWindows(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
+    return inkedWindowsOf(grid, ink).count;
 }
 
 AxisGrid wholeCells(int64_t start, int64_t pitch, int64_t count, const std::vector<uint64_t>& ink) {

@@ -30,5 +30,9 @@ AxisGrid wholeCells(int64_t start, int64_t pitch, int64_t count, const std::vect
 // False when the grid contradicts a given value.
 bool honoursGiven(const AxisGrid& grid, const AxisGiven& given);
 
-// Windows that hold ink.
+// Windows that hold ink: how many, the first and the last (-1 when none).
+struct InkedWindows {
+    int64_t count = 0, first = -1, last = -1;
+};
+InkedWindows inkedWindowsOf(const AxisGrid& grid, const std::vector<uint64_t>& ink);
 int64_t inkedWindows(const AxisGrid& grid, const std::vector<uint64_t>& ink);

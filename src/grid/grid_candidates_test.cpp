@@ -87,6 +87,18 @@ TEST(GridCandidates, InkedWindows) {
     EXPECT_EQ(inkedWindows(foundGrid(16, 8, 8, 3), ink), 1);
     // Lines 9, 17 are blank: windows of a line there hold nothing.
     EXPECT_EQ(inkedWindows(foundGrid(9, 1, 8, 2), ink), 0);
+    // Windows -6 to -3 and -2 to 1 lie before the ink, 22 to 25 after it.
+    const InkedWindows some = inkedWindowsOf(foundGrid(-6, 4, 4, 10), ink);
+    EXPECT_EQ(some.count, 5);
+    EXPECT_EQ(some.first, 2);
+    EXPECT_EQ(some.last, 6);
+    // Two billion windows of one line pitch, each far larger than the sheet:
+    // those from 0 to 1,290,000,021 begin by line 21 and so hold ink.
+    const InkedWindows huge = inkedWindowsOf(foundGrid(-1290000000, 2147483647, 1, 2100000000), ink);
+    EXPECT_EQ(huge.count, 1290000022);
+    EXPECT_EQ(huge.first, 0);
+    EXPECT_EQ(huge.last, 1290000021);
+    EXPECT_EQ(inkedWindowsOf(foundGrid(9, 1, 8, 2), ink).first, -1);
     EXPECT_EQ(wholeCells(2, 10, 2, ink).inkCells, 2);
     EXPECT_TRUE(wholeCells(2, 10, 2, ink).wholeCells);
 }
