@@ -51,4 +51,20 @@ TEST(GridCheck, PiecesAcrossTheEdgesOfWholeCells) {
     EXPECT_EQ(check.crossingCells, 0);
 }
 
+// One large piece of box drawing across a column edge, beside three small
+// glyphs each in its cell: weighed by its pixels the large piece would
+// outweigh them all (40 of 67), but it weighs no more than the median
+// piece, so 9 of 36 is cut and the grid stands.
+TEST(GridCheck, ALargePieceWeighsNoMoreThanTheMedianOne) {
+    const AxisGrid spaced = foundGrid(0, 4, 5, 2);
+    const std::vector<InkComponent> pieces = {piece(0, 0, 2, 2, 9), piece(5, 0, 7, 2, 9), piece(0, 5, 2, 7, 9),
+                                              piece(2, 5, 7, 8, 40)};
+    const GridCheck check = checkGrid(pieces, spaced, spaced);
+    EXPECT_EQ(check.columnCutPixels, 40u);
+    EXPECT_EQ(check.checkedPixels, 67u);
+    EXPECT_EQ(check.columnCutWeight, 9u);
+    EXPECT_EQ(check.checkedWeight, 36u);
+    EXPECT_FALSE(check.slices(false));
+}
+
 }  // namespace
