@@ -194,6 +194,15 @@ Pixels drawn(const Font& font, const Layout& layout) {
     return finished(canvas, layout);
 }
 
+std::string gridOptions(const Font& font, const Layout& layout) {
+    const Frame f = frameOf(font, layout);
+    const int s = layout.scanLines ? 2 : std::max(layout.scale, 1);
+    const size_t columns = std::min(font.glyphs.size(), static_cast<size_t>(layout.columns));
+    return "-cW " + std::to_string(font.width * s) + " -cH " + std::to_string(font.height * s) + " -rX " +
+           std::to_string(f.pitchX * s) + " -rY " + std::to_string(f.pitchY * s) + " -nR " + std::to_string(f.rows) +
+           " -nC " + std::to_string(columns);
+}
+
 std::vector<uint8_t> sheet(const Font& font, const Layout& layout) {
     const Pixels pixels = drawn(font, layout);
     const size_t stride = static_cast<size_t>(pixels.width + 31) / 32 * 4;

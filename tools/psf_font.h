@@ -58,6 +58,10 @@ Pixels drawn(const Font& font, const Layout& layout);
 // The same as a one-bit BMP.
 std::vector<uint8_t> sheet(const Font& font, const Layout& layout);
 
+// The six values that describe the glyph grid of that sheet, as options:
+// "-cW W -cH H -rX PITCHX -rY PITCHY -nR ROWS -nC COLUMNS".
+std::string gridOptions(const Font& font, const Layout& layout);
+
 // The glyphs first ... first + count - 1 of a font (fewer at its end).
 Font subset(const Font& font, size_t first, size_t count);
 // The font with its first `count` glyphs blank.

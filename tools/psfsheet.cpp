@@ -19,6 +19,7 @@
 //   --title-gap N          N blank lines between the title and what lies below it
 //   --no-pad               the width as drawn, not padded to a multiple of 32
 //   --mark X Y             a stray ink pixel
+//   --print-grid           print the six values of the glyph grid as options
 //   --alpha RRGGBB         an RGBA PNG (OUT.png): every pixel of that colour,
 //                          the ink opaque and the paper transparent
 #include <algorithm>
@@ -45,6 +46,7 @@ struct Glyphs {
     bool scanLines = false;
     bool alpha = false;
     uint8_t colour[3] = {0, 0, 0};  // of every pixel, with --alpha
+    bool printGrid = false;
 };
 
 // Reads the options from argv[at] on; false on an unknown one.
@@ -62,6 +64,8 @@ bool readOptions(int argc, char** argv, int at, Glyphs& glyphs, psf::Layout& lay
         } else if (key == "--scale") {
             glyphs.scale = layout.scale = std::max(value(1), 1);
             ++i;
+        } else if (key == "--print-grid") {
+            glyphs.printGrid = true;
         } else if (key == "--scan-lines") {
             glyphs.scanLines = layout.scanLines = true;
         } else if (key == "--lines" && i + 1 < argc) {
@@ -212,6 +216,7 @@ int main(int argc, char** argv) {
     }
     if (!readOptions(argc, argv, at, glyphs, layout)) return 2;
     layout.firstCode = glyphs.first;
+    if (glyphs.printGrid) std::printf("%s\n", psf::gridOptions(chosen(font, glyphs), layout).c_str());
     if (glyphs.alpha) return writeAlpha(argv[2], psf::drawn(chosen(font, glyphs), layout), glyphs.colour) ? 0 : 2;
     return bmp::writeFile(argv[2], psf::sheet(chosen(font, glyphs), layout)) ? 0 : 2;
 }

@@ -13,7 +13,8 @@
 #            SET_APART (the flag then speaks of the title, not the glyphs)
 #   failed   anything else: another exit status, a refusal naming nothing to
 #            give, a printed command that fails, or a converter that warns of
-#            ink left out after exit 0
+#            ink left out after exit 0 (unless the inspector said why and
+#            that every glyph row is whole)
 trial_verdict() {
   local status=$1 report=$2 set_apart=$3
   shift 3
@@ -45,7 +46,8 @@ trial_verdict() {
   elif [ -n "$difference" ]; then
     trial_class=silent
     trial_detail="exit $status, yet $difference"
-  elif [ "$status" -eq 0 ] && grep -q "possibly incomplete conversion" convert.txt; then
+  elif [ "$status" -eq 0 ] && grep -q "possibly incomplete conversion" convert.txt &&
+       ! grep -q "possibly incomplete conversion, every glyph row whole" "$report"; then
     trial_detail="the converter warned: $(tail -n 1 "$report")"
   else
     trial_class=passed

@@ -10,6 +10,8 @@
 # tools/trial_verdict.sh. Each line but the last names a sheet that did not
 # pass, with the commands that make it again.
 #   tools/try_console_fonts.sh BUILD_DIR [COUNT] [SEED] [FAMILY]
+# With GIVEN=1 in the environment, the inspector is given the six values of
+# each sheet's grid (-cW -cH -rX -rY -nR -nC), as a user who knows them would.
 # Families:
 #   spaced    random margins, 1 to 3 blank pixels between cells, 16 or 32 a row
 #   dense     no margin, no spacing, 16 or 32 a row, the sheet as wide as its cells
@@ -127,15 +129,20 @@ for ((i = 0; i < count; i++)); do
   esac
   args=($columns "${margins[@]}" "${gaps[@]}" $inverted)
   dir="$work/$i" && mkdir "$dir" && cd "$dir"
-  "$build/psfsheet" "$font" $sheet "${args[@]}" "${glyphs[@]}" "${extra[@]}"
-  "$build/runeplate-inspect" $sheet > report.txt
+  given=()
+  if [ "${GIVEN:-0}" = 1 ]; then
+    given=($("$build/psfsheet" "$font" $sheet "${args[@]}" "${glyphs[@]}" "${extra[@]}" --print-grid))
+  else
+    "$build/psfsheet" "$font" $sheet "${args[@]}" "${glyphs[@]}" "${extra[@]}"
+  fi
+  "$build/runeplate-inspect" $sheet "${given[@]}" > report.txt
   trial_verdict $? report.txt $set_apart check_font
   trial_count
   if [ "$trial_class" = passed ]; then
     rm -rf "$dir"
   else
     echo "${trial_class^^}: $trial_detail"
-    echo "  psfsheet $font $sheet ${args[*]} ${glyphs[*]} $(printf '%q ' "${extra[@]}")&& runeplate-inspect $sheet"
+    echo "  psfsheet $font $sheet ${args[*]} ${glyphs[*]} $(printf '%q ' "${extra[@]}")&& runeplate-inspect $sheet ${given[*]}"
   fi
   cd "$work"
 done

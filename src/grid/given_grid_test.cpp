@@ -62,6 +62,14 @@ TEST(GivenGrid, BeginsWhereTheWindowsHoldTheGlyphsWhole) {
         // them all, but from line 2 the last runs past the sheet's end.
         {"on the sheet", given(3, 5, 3), {0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, std::vector<uint64_t>(14, 0),
          1, 2},
+        // Ink lines 9-10 and 13-14 of 16, in the last two of four cells of
+        // 4: the blank cells before them are counted, so they begin at 0.
+        {"blank cells first", given(4, 4, 4), {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0},
+         std::vector<uint64_t>(16, 0), 0, 2},
+        // A title on lines 0-1 above glyphs on lines 5-8 and 10-13: the
+        // two windows from the title would leave the second glyph out.
+        {"below a title", given(4, 5, 2), {2, 2, 0, 0, 0, 3, 3, 3, 3, 0, 3, 3, 3, 3, 0},
+         std::vector<uint64_t>(15, 0), 5, 2},
     };
     for (const Case& c : cases) {
         const AxisGrid grid = givenGrid(c.given, c.ink, c.bridges);
