@@ -11,9 +11,9 @@
 
 // The grid of `given` (complete) over lines with `ink` pixels each, and
 // `bridges` (see rowBridges) between each line and the one before. The
-// first cell begins where the given offset puts it, else within a pitch
-// before the first ink line: where the windows hold the most ink, then
-// lie wholly on the sheet, then cut the fewest pairs of touching ink
-// pixels at their edges, then begin nearest the first ink line (where
-// the converter begins without an offset).
+// first cell begins where the given offset puts it, else anywhere from a
+// pitch before the first ink line to the last: where the windows hold the
+// most ink, then lie wholly on the sheet, then cut the fewest pairs of
+// touching ink pixels at their edges, then begin nearest the first ink
+// line (where the converter begins without an offset).
 AxisGrid givenGrid(const AxisGiven& given, const std::vector<uint64_t>& ink, const std::vector<uint64_t>& bridges);
