@@ -53,8 +53,10 @@ std::pair<uint64_t, uint64_t> measure(const AxisGiven& given, const PhaseWindows
 }
 
 // Where the first cell begins, from a pitch before the first ink line to
-// the last: most ink, then on the sheet, then the fewest pairs cut, then
-// nearest the first ink line. A title or labels above or left of the glyphs
+// the last: most ink less the pairs of touching pixels cut (a window that
+// takes in a few more lines of a glyph row by cutting through the glyphs
+// of touching cells does not hold them), then on the sheet, then the
+// fewest pairs cut, then nearest the first ink line. A title or labels above or left of the glyphs
 // are ink too, but the given count leaves fewer glyphs in windows that
 // hold them. Leading glyph rows may be blank (the control codes), so each
 // start may move back by whole cells where that keeps the ink and brings
@@ -64,7 +66,7 @@ int64_t bestStart(const AxisGiven& given, int64_t firstInk, int64_t lastInk, con
     const int64_t lines = static_cast<int64_t>(bridges.size());
     const int64_t span = (given.count - 1) * given.pitch + given.size;
     const int64_t lo = std::max<int64_t>(firstInk - given.pitch + 1, 0);
-    std::tuple<uint64_t, bool, int64_t, int64_t, int64_t> best;
+    std::tuple<int64_t, bool, int64_t, int64_t, int64_t> best;
     int64_t start = -1;
     for (int64_t first = lo; first < lo + given.pitch && first <= lastInk; ++first) {
         const int64_t phase = first % given.pitch;
@@ -75,8 +77,9 @@ int64_t bestStart(const AxisGiven& given, int64_t firstInk, int64_t lastInk, con
             const int64_t back = span <= lines ? ceilDiv(s + span - lines, given.pitch) : 0;
             const bool moves = back > 0 && back <= i && measure(given, w, i - back, bridges).first == inside;
             const int64_t t = moves ? s - back * given.pitch : s;
-            const std::tuple<uint64_t, bool, int64_t, int64_t, int64_t> score{
-                inside, t + span <= lines, -static_cast<int64_t>(cut), -std::abs(s - firstInk), -s};
+            const std::tuple<int64_t, bool, int64_t, int64_t, int64_t> score{
+                static_cast<int64_t>(inside) - static_cast<int64_t>(cut), t + span <= lines, -static_cast<int64_t>(cut),
+                -std::abs(s - firstInk), -s};
             if (start < 0 || score > best) best = score, start = t;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "grid/dense_choice.h"
 #include "grid/given_grid.h"
+#include "grid/grid_labels.h"
 #include "grid/grid_edges.h"
 #include "grid/pitch_settling.h"
 #include "grid/sheet_fold.h"
@@ -59,19 +60,50 @@ void takeOutRules(SheetSearch& s) {
     s.searched = s.unruled;
 }
 
+AxisGrid fixRows(const SheetSearch& s, const AxisGiven& given) {
+    return givenGrid(given, rowInk(*s.unruled), rowBridges(*s.unruled));
+}
+
+AxisGrid fixColumns(const SheetSearch& s, const AxisGiven& given) {
+    std::vector<uint64_t> ink = columnInk(*s.unruled), bridges = columnBridges(*s.unruled);
+    if (s.width > 0 && s.width < static_cast<int64_t>(ink.size())) {
+        ink.resize(static_cast<size_t>(s.width));
+        bridges.resize(static_cast<size_t>(s.width));
+    }
+    return givenGrid(given, ink, bridges);
+}
+
+// A chart's row of labels holds as much ink as a row of glyphs, so given
+// counts take in the labels or leave them out by chance: when the labels
+// lie in the first row and column of the windows, the windows begin past
+// them.
+void passGivenLabels(SheetSearch& s) {
+    if (s.rowGiven.startGiven || s.columnGiven.startGiven) return;
+    for (const bool rowsOnLabels : {false, true})
+        for (const bool columnsOnLabels : {false, true}) {
+            AxisGrid rows = s.fixedRows, columns = s.fixedColumns;
+            rows.start -= rowsOnLabels ? 0 : rows.pitch, ++rows.count;
+            columns.start -= columnsOnLabels ? 0 : columns.pitch, ++columns.count;
+            if (!labelLines(*s.unruled, rows, columns)) continue;
+            AxisGiven past = s.rowGiven;
+            past.startGiven = true;
+            past.start = rows.start + rows.pitch;
+            if (rowsOnLabels) s.fixedRows = fixRows(s, past);
+            past = s.columnGiven;
+            past.startGiven = true;
+            past.start = columns.start + columns.pitch;
+            if (columnsOnLabels) s.fixedColumns = fixColumns(s, past);
+            return;
+        }
+}
+
 // A direction given in full is not searched; given both ways, the grid
 // is the given one (returns true).
 bool fixGivenDirections(SheetSearch& s) {
     s.rowsFixed = s.rowGiven.complete(), s.columnsFixed = s.columnGiven.complete();
-    if (s.rowsFixed) s.fixedRows = givenGrid(s.rowGiven, rowInk(*s.unruled), rowBridges(*s.unruled));
-    if (s.columnsFixed) {
-        std::vector<uint64_t> ink = columnInk(*s.unruled), bridges = columnBridges(*s.unruled);
-        if (s.width > 0 && s.width < static_cast<int64_t>(ink.size())) {
-            ink.resize(static_cast<size_t>(s.width));
-            bridges.resize(static_cast<size_t>(s.width));
-        }
-        s.fixedColumns = givenGrid(s.columnGiven, ink, bridges);
-    }
+    if (s.rowsFixed) s.fixedRows = fixRows(s, s.rowGiven);
+    if (s.columnsFixed) s.fixedColumns = fixColumns(s, s.columnGiven);
+    if (s.rowsFixed && s.columnsFixed) passGivenLabels(s);
     return s.rowsFixed && s.columnsFixed;
 }
 
