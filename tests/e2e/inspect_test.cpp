@@ -383,6 +383,50 @@ TEST(Inspect, GivenValuesInFullAreTheGrid) {
     }
 }
 
+// The six values a user reads off a console font's sheet convert it whole
+// whatever lies around the glyphs: the title above them, the labels of a
+// chart at the grid's own pitch (in windows as like the glyphs as can be),
+// or glyph rows left blank before the first ink (cells given, not margin).
+TEST(Inspect, SixGivenValuesConvertWhatLiesAroundTheGlyphs) {
+    struct Case {
+        const char* name;
+        const char* font;
+        size_t first, count, blank;
+        int status;
+        void (*change)(psf::Layout&);
+    };
+    const Case cases[] = {
+        {"a title 3 lines above", "Lat15-Terminus16", 32, 95, 0, 3,
+         [](psf::Layout& l) { l.title = true, l.titleText = "TITLE", l.titleGap = 3; }},
+        {"hex labels at the pitch, cells 1 apart", "Lat2-Terminus16", 0, 256, 0, 3,
+         [](psf::Layout& l) { l.pitchLabels = true, l.gapX = l.gapY = 1; }},
+        {"hex labels at the pitch, columns touching", "Lat2-TerminusBold16", 0, 256, 0, 3,
+         [](psf::Layout& l) { l.pitchLabels = true, l.gapX = 0, l.gapY = 2; }},
+        {"the first two glyph rows blank", "Lat15-Fixed16", 0, 256, 32, 0,
+         [](psf::Layout& l) { l.left = l.top = 0, l.gapX = l.gapY = 1; }},
+    };
+    for (const Case& c : cases) {
+        psf::Font whole;
+        const std::string path = std::string(kFonts) + c.font + ".psf.gz";
+        if (!psf::read(path, whole).empty()) GTEST_SKIP() << "console fonts missing: " << path;
+        const psf::Font font = psf::blankFirst(psf::subset(whole, c.first, c.count), c.blank);
+        psf::Layout l;
+        l.firstCode = c.first;
+        c.change(l);
+        TempDir dir;
+        writeBytes(dir.file("sheet.bmp"), psf::sheet(font, l));
+        std::vector<std::string> args = {"sheet.bmp"};
+        std::istringstream six(psf::gridOptions(font, l));
+        for (std::string word; six >> word;) args.push_back(word);
+        ASSERT_EQ(args.size(), 13u) << c.name;
+        const RunResult r = inspect(args, dir.path());
+        EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.out;
+        EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0) << c.name;
+        EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "")
+            << c.name << ": " << lastLine(r.out);
+    }
+}
+
 // Two glyph rows of bars that sit alike in half their cells at pitches 5,
 // 6 and 7: both best grids are reported with the value that decides, and
 // once it is given the report names it.
