@@ -294,6 +294,8 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
 //  - A border around 32 columns of glyphs 10 wide, whose blank columns by
 //    chance fold into windows a column narrower: still refused, not cut
 //    with the fold's windows.
+// The refusal names the offsets (-oX) that place the columns a line either
+// way; the one where the border ends converts the tileset whole.
 // Given the glyph size, pitch and count both ways, the tilesets convert as
 // they stand.
 TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
@@ -330,11 +332,26 @@ TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
         RunResult r = inspect({"sheet.bmp"}, dir.path());
         EXPECT_EQ(r.status, 1) << c.font << "\n" << r.out;
         EXPECT_NE(r.out.find(c.failure), std::string::npos) << c.font << "\n" << r.out;
-        EXPECT_EQ(lastLine(r.out),
-                  "To convert it, cut the border off the sheet, with any title or labels in it, so that the cells "
-                  "fill it to its edges.")
+        const std::string advice = lastLine(r.out);
+        EXPECT_EQ(advice.rfind("To convert it, cut the border off the sheet, with any title or labels in it, so that "
+                               "the cells fill it to its edges",
+                               0),
+                  0u)
             << c.font << "\n" << r.out;
         if (c.chart) continue;
+
+        // Or the offset that puts the columns where the border ends: the
+        // advice names it beside the others that hold all the ink.
+        const std::string named = "-oX ", at = " (x " + std::to_string(c.left) + ")";
+        const size_t where = advice.find(at);
+        ASSERT_NE(where, std::string::npos) << c.font << "\n" << advice;
+        const size_t key = advice.rfind(named, where);
+        ASSERT_NE(key, std::string::npos) << advice;
+        const std::string offset = advice.substr(key + named.size(), where - key - named.size());
+        r = inspect({"sheet.bmp", "-oX", offset}, dir.path());
+        ASSERT_EQ(r.status, 0) << c.font << "\n" << r.out;
+        EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
+        EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "") << c.font;
 
         // Glyph size, pitch and count given both ways are the grid: the
         // cells are placed where the glyphs lie whole, and convert.
