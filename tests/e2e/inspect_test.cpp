@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 #include "bmp_writer.h"
 #include "psf_font.h"
@@ -340,15 +341,19 @@ TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
             << c.font << "\n" << r.out;
         if (c.chart) continue;
 
-        // Or the offset that puts the columns where the border ends: the
-        // advice names it beside the others that hold all the ink.
-        const std::string named = "-oX ", at = " (x " + std::to_string(c.left) + ")";
-        const size_t where = advice.find(at);
-        ASSERT_NE(where, std::string::npos) << c.font << "\n" << advice;
-        const size_t key = advice.rfind(named, where);
-        ASSERT_NE(key, std::string::npos) << advice;
-        const std::string offset = advice.substr(key + named.size(), where - key - named.size());
-        r = inspect({"sheet.bmp", "-oX", offset}, dir.path());
+        // Or the offsets that put the cells where the border ends: the
+        // advice names them beside the others that hold all the ink, for
+        // each direction it cannot tell (the columns always, here).
+        std::vector<std::string> offsets = {"sheet.bmp"};
+        for (const auto& [key, axis, start] : {std::make_tuple("-oX", "x", c.left), std::make_tuple("-oY", "y", c.top)}) {
+            const std::string at = std::string(" (") + axis + " " + std::to_string(start) + ")";
+            const size_t where = advice.find(at), named = advice.rfind(std::string(key) + " ", where);
+            if (where == std::string::npos && key == std::string("-oY")) continue;
+            ASSERT_NE(where, std::string::npos) << c.font << "\n" << advice;
+            ASSERT_NE(named, std::string::npos) << advice;
+            offsets.insert(offsets.end(), {key, advice.substr(named + 4, where - named - 4)});
+        }
+        r = inspect(offsets, dir.path());
         ASSERT_EQ(r.status, 0) << c.font << "\n" << r.out;
         EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
         EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "") << c.font;
