@@ -357,7 +357,8 @@ std::string lastRowNote(const WindowPlan& plan) {
     if (!plan.lastRowStops || plan.lastRowStopsAt == 0 || plan.inkCellsAfterStop > 0) return "";
     const uint64_t rest = plan.columns - plan.lastRowStopsAt;
     return "  the last glyph row ends at its blank cell " + std::to_string(plan.lastRowStopsAt) + ": the " +
-           std::to_string(rest) + (rest == 1 ? " cell" : " cells") + " from there on hold no ink\n";
+           std::to_string(rest) + (rest == 1 ? " cell from there on holds" : " cells from there on hold") +
+           " no ink\n";
 }
 
 std::string tieReport(const InspectArgs& args, const SheetAnalysis& a) {
