@@ -3,21 +3,12 @@
 #include <algorithm>
 
 #include "grid/components.h"
+#include "grid/grid_phase.h"
 #include "grid/grid_labels.h"
 #include "grid/sheet_signals.h"
 #include "sheet/font_sheet.h"
 
 namespace {
-
-// The score takes a grid against the rules (or where they found none)
-// only when it explains nearly all the ink by itself: between grids that
-// all cut glyphs (given values that do), the rules' grid is the one the
-// report explains. A glyph here and there cut is glyphs that touch.
-// A single window explains nothing: all the ink in one cell is what the
-// finder refuses as glyphs that touch.
-bool explainsTheInk(const ScoredAxis& s) {
-    return s.grid.inkCells >= 2 && s.score.cut < 0.05 && s.score.splitShare < 0.1 && s.score.outside < 0.1;
-}
 
 // The rules' grid one way stands unless the score shows a fault in it:
 // glyphs cut, or windows that fall in two or hold a nearly blank line.
@@ -89,13 +80,15 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     const int64_t across = width > 0 ? std::min<int64_t>(width, static_cast<int64_t>(columnLines.size()))
                                      : static_cast<int64_t>(columnLines.size());
     columnLines.resize(static_cast<size_t>(across));
-    std::vector<AxisGrid> otherRows, otherColumns;
-    if (g.tie.found) (g.tie.rows ? otherRows : otherColumns).push_back(g.tie.other);
-    const auto rowCandidates =
-        axisCandidates(g.rows, otherRows, rowLines, static_cast<int64_t>(rowLines.size()), rowGiven);
-    const auto columnCandidates = axisCandidates(g.columns, otherColumns, columnLines, across, columnGiven);
     const ScoreAxis rowAxis = scoreAxisOf(pieces, std::move(rowLines), true);
     const ScoreAxis columnAxis = scoreAxisOf(pieces, std::move(columnLines), false);
+    g.rows = settleHiddenPhase(rowAxis, g.rows, rowGiven);
+    g.columns = settleHiddenPhase(columnAxis, g.columns, columnGiven);
+    std::vector<AxisGrid> otherRows, otherColumns;
+    if (g.tie.found) (g.tie.rows ? otherRows : otherColumns).push_back(g.tie.other);
+    const auto rowCandidates = axisCandidates(g.rows, otherRows, rowAxis.ink,
+                                              static_cast<int64_t>(rowAxis.ink.size()), rowGiven);
+    const auto columnCandidates = axisCandidates(g.columns, otherColumns, columnAxis.ink, across, columnGiven);
     const std::vector<ScoredAxis> rowScores = scoreCandidates(rowAxis, rowCandidates);
     const std::vector<ScoredAxis> columnScores = scoreCandidates(columnAxis, columnCandidates);
     chosen.decision = decideGrid(rowScores, columnScores);

@@ -78,6 +78,10 @@ std::vector<ScoredAxis> scoreCandidates(const ScoreAxis& axis, const std::vector
     return scored;
 }
 
+bool explainsTheInk(const ScoredAxis& s) {
+    return s.grid.inkCells >= 2 && s.score.cut < 0.05 && s.score.splitShare < 0.1 && s.score.outside < 0.1;
+}
+
 GridDecision decideGrid(const std::vector<ScoredAxis>& rows, const std::vector<ScoredAxis>& columns) {
     GridDecision d;
     if (rows.empty() || columns.empty()) return d;

@@ -42,6 +42,14 @@ struct GridDecision {
     bool rowsClose = false, columnsClose = false;
 };
 
+// Whether a grid explains nearly all the ink by itself. The score takes a
+// grid against the rules (or where they found none) only then: between
+// grids that all cut glyphs (given values that do), the rules' grid is the
+// one the report explains. A glyph here and there cut is glyphs that
+// touch. A single window explains nothing: all the ink in one cell is what
+// the finder refuses as glyphs that touch.
+bool explainsTheInk(const ScoredAxis& s);
+
 GridDecision decideGrid(const std::vector<ScoredAxis>& rows, const std::vector<ScoredAxis>& columns);
 
 // Why a grid lost, in a user's words: "a vertical pitch of 8 would cut 212

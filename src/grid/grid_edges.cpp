@@ -1,6 +1,20 @@
 #include "grid/grid_edges.h"
 
+#include <algorithm>
+
 #include "grid/sheet_search.h"
+#include "grid/sheet_signals.h"
+
+namespace {
+
+bool windowBlank(const AxisGrid& grid, int64_t k, const std::vector<uint64_t>& ink) {
+    const int64_t lines = static_cast<int64_t>(ink.size());
+    for (int64_t i = grid.start + k * grid.pitch; i < grid.start + k * grid.pitch + grid.size; ++i)
+        if (i >= 0 && i < lines && ink[static_cast<size_t>(i)] > 0) return false;
+    return true;
+}
+
+}  // namespace
 
 bool fillsEdges(const AxisGrid& grid, int64_t lines) {
     if (!grid.found || lines <= 0) return false;
@@ -40,10 +54,24 @@ void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const
     }
 }
 
+void dropMarginCells(AxisGrid& grid, const std::vector<uint64_t>& ink, const AxisGiven& given) {
+    if (!grid.found || !grid.wholeCells || given.count > 0 || given.startGiven || grid.count < 3 ||
+        !windowBlank(grid, 0, ink) || !windowBlank(grid, grid.count - 1, ink))
+        return;
+    int64_t first = 0, last = grid.count - 1;
+    while (first < last && windowBlank(grid, first, ink)) ++first;
+    while (last > first && windowBlank(grid, last, ink)) --last;
+    grid.start += first * grid.pitch;
+    grid.count = last - first + 1;
+    grid.inkCells = std::min(grid.inkCells, grid.count);
+}
+
 void fillEdges(SheetSearch& s) {
     const int64_t height = s.sheet.height, width = s.width;
     AxisGrid &rows = s.rows, &columns = s.columns;
     GridTie& tie = s.result.tie;
+    dropMarginCells(rows, rowInk(*s.unruled), s.rowGiven);
+    dropMarginCells(columns, columnInk(*s.unruled), s.columnGiven);
     // Only a grid that fills the sheet both ways makes blank cells of what
     // could be a margin; one way alone is often chance.
     // A single line of cells fills its own direction whatever the margin,

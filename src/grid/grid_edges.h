@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "grid/grid_finder.h"
 
@@ -23,6 +24,13 @@ void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given, int64_t 
 // glyphs, and no further glyph row fits after the last: a full grid of 16
 // or 32 glyphs a row.
 void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const AxisGiven& given);
+
+// Whole cells that fill the sheet with a blank cell at each end of every
+// line of cells (the first and the last window of `grid` hold no ink) have
+// a margin a cell wide around them: no font leaves its first and its last
+// glyph of every row blank. Those cells are dropped, at both ends, unless
+// a count or a start was given. `ink` holds the ink of each line.
+void dropMarginCells(AxisGrid& grid, const std::vector<uint64_t>& ink, const AxisGiven& given);
 
 // The last step of the sheet's search: leading blank cells of the grid
 // (and of a tie's other grid) taken as cells where the sheet says so.

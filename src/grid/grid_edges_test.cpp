@@ -96,4 +96,40 @@ TEST(GridEdges, BlankRowsThatMakeAWholeFont) {
     EXPECT_EQ(roomy.leadingBlankCells, 0);
 }
 
+// Six whole cells of 4 lines; ink in the windows marked '#'. Blank cells at
+// both ends are a margin a cell wide and are dropped; at one end only, or
+// where the count or the start was given, or between spaced windows, they
+// stand.
+TEST(GridEdges, BlankWholeCellsAtBothEndsAreMargin) {
+    struct Case {
+        const char* cells;
+        bool whole, countGiven, startGiven;
+        int64_t start, count;
+    };
+    const Case cases[] = {
+        {".####.", true, false, false, 4, 4},
+        {"..##..", true, false, false, 8, 2},
+        {".#####", true, false, false, 0, 6},
+        {"#####.", true, false, false, 0, 6},
+        {".####.", true, true, false, 0, 6},
+        {".####.", true, false, true, 0, 6},
+        {".####.", false, false, false, 0, 6},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint64_t> ink;
+        for (const char* p = c.cells; *p; ++p)
+            for (int line = 0; line < 4; ++line) ink.push_back(*p == '#' && line == 1 ? 3 : 0);
+        AxisGrid grid = foundGrid(0, c.whole ? 4 : 3, 4, 6);
+        grid.wholeCells = c.whole;
+        grid.inkCells = 6;
+        AxisGiven given;
+        if (c.countGiven) given.count = 6;
+        if (c.startGiven) given.startGiven = true;
+        dropMarginCells(grid, ink, given);
+        EXPECT_EQ(grid.start, c.start) << c.cells;
+        EXPECT_EQ(grid.count, c.count) << c.cells;
+        EXPECT_LE(grid.inkCells, grid.count) << c.cells;
+    }
+}
+
 }  // namespace

@@ -329,15 +329,11 @@ std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
             text += " (" + std::to_string(row) + ", " + std::to_string(column) + ")";
         text += plan.blankGlyphs > plan.blankCells.size() ? " ...\n" : "\n";
     }
-    // A last glyph row that is all paper ends the conversion and loses nothing.
-    if (plan.lastRowStops && (plan.lastRowStopsAt > 0 || plan.inkCellsAfterStop > 0))
-        text += "- the last glyph row stops at its blank cell " +
-                std::to_string(plan.lastRowStopsAt) + "; the " +
-                std::to_string(plan.columns - plan.lastRowStopsAt) + " cells from there on " +
-                (plan.inkCellsAfterStop > 0 ? "are left out, " +
-                                                  std::to_string(plan.inkCellsAfterStop) +
-                                                  " of them with ink\n"
-                                            : "are blank and left out\n");
+    // Glyphs after the blank cell where the last row stops are lost.
+    if (plan.lastRowStops && plan.inkCellsAfterStop > 0)
+        text += "- the last glyph row stops at its blank cell " + std::to_string(plan.lastRowStopsAt) + "; the " +
+                std::to_string(plan.columns - plan.lastRowStopsAt) + " cells from there on are left out, " +
+                std::to_string(plan.inkCellsAfterStop) + " of them with ink\n";
     if (!plan.glyphRows.empty() && plan.glyphRows.back().lines < grid.charHeight) {
         const int64_t lines = plan.glyphRows.back().lines;
         text += "- the last glyph row gets only " + str(lines) + " of its " + str(grid.charHeight) +
@@ -353,6 +349,16 @@ std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
         text += "- " + std::to_string(plan.repeatedInkRows) +
                 " glyph lines lie past the edge of the sheet and repeat its inked edge row\n";
     return text;
+}
+
+std::string lastRowNote(const WindowPlan& plan) {
+    // A last glyph row that is all paper ends the conversion and loses
+    // nothing; nor do blank cells after the one it stops at.
+    if (!plan.lastRowStops || plan.lastRowStopsAt == 0 || plan.inkCellsAfterStop > 0) return "";
+    const uint64_t rest = plan.columns - plan.lastRowStopsAt;
+    return "  the last glyph row ends at its blank cell " + std::to_string(plan.lastRowStopsAt) + ": the " +
+           std::to_string(rest) + (rest == 1 ? " cell from there on holds" : " cells from there on hold") +
+           " no ink\n";
 }
 
 std::string tieReport(const InspectArgs& args, const SheetAnalysis& a) {

@@ -55,6 +55,11 @@ std::string warningsReport(const SheetAnalysis& analysis, const CommandGrid& gri
 // A is ink set apart from the glyphs (a title, labels, stray marks outside
 // every cell), G ink of glyphs the windows cut off, and F the cells whose
 // only ink fell on the paper side of the threshold. Empty when all are 0.
+// The line under "Glyphs written:" when the last glyph row ends at a blank
+// cell with only blank cells after it (a font of 95 in rows of 16): the
+// converter writes nothing more, and nothing is lost. "" otherwise.
+std::string lastRowNote(const WindowPlan& plan);
+
 std::string lostInkSummary(const WindowPlan& plan, uint64_t faintCells);
 
 // When the converter will print "possibly incomplete conversion", the line

@@ -249,6 +249,36 @@ TEST(Report, IncompleteWarningSaysWhetherAGlyphIsCut) {
     }
 }
 
+// Where the last glyph row stops: before blank cells only (a font of 95 in
+// rows of 16) nothing is lost, and a note says so under the glyph count,
+// not a warning; before cells with ink, a warning that counts them. At its
+// first cell (a row of paper) or not at all, neither.
+TEST(Report, TheLastRowStopsWithOrWithoutLoss) {
+    struct Case {
+        bool stops;
+        uint64_t at, inkAfter;
+        const char* note;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {true, 15, 0, "  the last glyph row ends at its blank cell 15: the 1 cell from there on holds no ink\n", ""},
+        {true, 14, 0, "  the last glyph row ends at its blank cell 14: the 2 cells from there on hold no ink\n", ""},
+        {true, 12, 2, "", "- the last glyph row stops at its blank cell 12; the 4 cells from there on are left out, 2 of "
+                          "them with ink\n"},
+        {true, 0, 0, "", ""},
+        {false, 0, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        WindowPlan plan;
+        plan.columns = 16;
+        plan.lastRowStops = c.stops;
+        plan.lastRowStopsAt = c.at;
+        plan.inkCellsAfterStop = c.inkAfter;
+        EXPECT_EQ(lastRowNote(plan), c.note) << c.at;
+        EXPECT_EQ(warningsReport(threeByThreeAnalysis(), grid(0, 0), plan), c.warning) << c.at;
+    }
+}
+
 // The shades line only when they are many; the faint cells with the way out
 // and the threshold that takes the inkiest of them (level 180 needs 71).
 TEST(Report, ShadesAndFaintCells) {

@@ -102,7 +102,7 @@ std::string planText(const SheetAnalysis& analysis, const CommandGrid& grid,
     const size_t glyphRows = windows.glyphRows.size() - (preparation.paperRowCounted ? 1 : 0);
     std::string text = "\nGlyphs written: " + std::to_string(windows.glyphs) + " from " +
                        std::to_string(glyphRows) + " glyph rows of " +
-                       std::to_string(windows.columns) + "\n";
+                       std::to_string(windows.columns) + "\n" + lastRowNote(windows);
     std::string warnings = warningsReport(analysis, grid, windows);
     // Ink past a window's edge into paper is lost with the glyph it belongs to.
     if (crossingCells > 0)

@@ -93,6 +93,26 @@ void keepOwnGrid(const SheetGrid& own, SheetAnalysis& a) {
     a.ownColumns = own.columns;
 }
 
+// Cells whose phase a margin hides begin where the finder put them or a
+// line either side, wherever they still hold all the ink: the offsets that
+// say so, as the converter counts them from the first ink line.
+std::string offsetChoices(const AxisAnalysis& axis, bool columns) {
+    const AxisGrid& g = axis.settled;
+    if (!g.phaseHidden) return "";
+    std::vector<std::string> offsets;
+    for (const int64_t start : {g.start - 1, g.start, g.start + 1}) {
+        if (start < 0 || start > axis.firstInk || start + g.pitch * g.count <= axis.lastInk) continue;
+        const int64_t offset = columns ? axis.firstInk - start : start - axis.firstInk;
+        offsets.push_back(std::string(columns ? "-oX " : "-oY ") + std::to_string(offset) + (columns ? " (x " : " (y ") +
+                          std::to_string(start) + ")");
+    }
+    if (offsets.empty()) return "";
+    std::string text = std::string(", or give where the ") + (columns ? "columns" : "rows") + " begin: ";
+    for (size_t i = 0; i < offsets.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == offsets.size() ? " or " : ", ") + offsets[i];
+    return text;
+}
+
 }  // namespace
 
 void findOwnGrid(const FontSheet& sheet, SheetAnalysis& a) {
@@ -186,7 +206,8 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const Shee
     }
     if (a.rows.settled.phaseHidden || a.columns.settled.phaseHidden) {
         const std::string cut =
-            "cut the border off the sheet, with any title or labels in it, so that the cells fill it to its edges";
+            "cut the border off the sheet, with any title or labels in it, so that the cells fill it to its edges" +
+            offsetChoices(a.rows, false) + offsetChoices(a.columns, true);
         const bool onlyBorder = (a.rows.settled.found || a.rows.settled.phaseHidden) &&
                                 (a.columns.settled.found || a.columns.settled.phaseHidden);
         a.advice = onlyBorder ? cut : a.advice + ", and " + cut;

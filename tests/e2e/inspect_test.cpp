@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 #include "bmp_writer.h"
 #include "psf_font.h"
@@ -294,6 +295,8 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
 //  - A border around 32 columns of glyphs 10 wide, whose blank columns by
 //    chance fold into windows a column narrower: still refused, not cut
 //    with the fold's windows.
+// The refusal names the offsets (-oX) that place the columns a line either
+// way; the one where the border ends converts the tileset whole.
 // Given the glyph size, pitch and count both ways, the tilesets convert as
 // they stand.
 TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
@@ -330,11 +333,30 @@ TEST(Inspect, NothingShowsWhereDenseCellsBeginIsRefused) {
         RunResult r = inspect({"sheet.bmp"}, dir.path());
         EXPECT_EQ(r.status, 1) << c.font << "\n" << r.out;
         EXPECT_NE(r.out.find(c.failure), std::string::npos) << c.font << "\n" << r.out;
-        EXPECT_EQ(lastLine(r.out),
-                  "To convert it, cut the border off the sheet, with any title or labels in it, so that the cells "
-                  "fill it to its edges.")
+        const std::string advice = lastLine(r.out);
+        EXPECT_EQ(advice.rfind("To convert it, cut the border off the sheet, with any title or labels in it, so that "
+                               "the cells fill it to its edges",
+                               0),
+                  0u)
             << c.font << "\n" << r.out;
         if (c.chart) continue;
+
+        // Or the offsets that put the cells where the border ends: the
+        // advice names them beside the others that hold all the ink, for
+        // each direction it cannot tell (the columns always, here).
+        std::vector<std::string> offsets = {"sheet.bmp"};
+        for (const auto& [key, axis, start] : {std::make_tuple("-oX", "x", c.left), std::make_tuple("-oY", "y", c.top)}) {
+            const std::string at = std::string(" (") + axis + " " + std::to_string(start) + ")";
+            const size_t where = advice.find(at), named = advice.rfind(std::string(key) + " ", where);
+            if (where == std::string::npos && key == std::string("-oY")) continue;
+            ASSERT_NE(where, std::string::npos) << c.font << "\n" << advice;
+            ASSERT_NE(named, std::string::npos) << advice;
+            offsets.insert(offsets.end(), {key, advice.substr(named + 4, where - named - 4)});
+        }
+        r = inspect(offsets, dir.path());
+        ASSERT_EQ(r.status, 0) << c.font << "\n" << r.out;
+        EXPECT_EQ(runCommand(lastLine(r.out), dir.path()).status, 0);
+        EXPECT_EQ(psf::compare(font, psf::writtenGlyphs(readFile(dir.file("sheet.h")))), "") << c.font;
 
         // Glyph size, pitch and count given both ways are the grid: the
         // cells are placed where the glyphs lie whole, and convert.
