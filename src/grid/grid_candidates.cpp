@@ -1,13 +1,17 @@
 #include "grid/grid_candidates.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "grid/grid_score.h"
+#include "grid/repeat_grids.h"
 
 namespace {
 
 // Cells of fewer lines hold no glyph anyone draws; more are pictures.
 constexpr int64_t kLeastPitch = 4, kMostPitch = 64;
+// Multiples of a pitch repeat as well as it does: a few peaks hold it.
+constexpr size_t kRepeatingPitches = 3;
 
 bool sameWindows(const AxisGrid& a, const AxisGrid& b) {
     return a.start == b.start && a.size == b.size && a.pitch == b.pitch && a.count == b.count;
@@ -94,11 +98,23 @@ bool honoursGiven(const AxisGrid& grid, const AxisGiven& given) {
 }
 
 std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::vector<AxisGrid>& others,
-                                          const std::vector<uint64_t>& ink, int64_t lines, const AxisGiven& given) {
+                                          const std::vector<uint64_t>& ink, int64_t lines, const AxisGiven& given,
+                                          const BandProfile& repeating) {
     std::vector<AxisCandidate> list;
     add(list, fromRules, ink, given, true);
     for (const AxisGrid& other : others) add(list, other, ink, given);
     if (fromRules.found) addNeighbours(list, fromRules, ink, given);
+    // Seen as one band, a title across the gaps between the cells looks
+    // like glyphs that touch: only lines blank across it tell the windows.
+    BandProfile bands = repeating;
+    const bool oneBand = bands.bands == 0;
+    if (oneBand) {
+        bands = BandProfile{static_cast<int64_t>(ink.size()), 1, {}};
+        for (const uint64_t line : ink) bands.ink.push_back(static_cast<uint32_t>(std::min<uint64_t>(line, UINT32_MAX)));
+    }
+    for (const int64_t pitch : repeatingPitches(bands.total(), kLeastPitch, kMostPitch, kRepeatingPitches))
+        for (const AxisGrid& grid : foldedGrids(bands, pitch))
+            if (!oneBand || !grid.wholeCells) add(list, grid, ink, given);
     // Whole cells filling the sheet, or the span of its ink.
     int64_t firstInk = 0, lastInk = static_cast<int64_t>(ink.size()) - 1;
     while (firstInk <= lastInk && ink[static_cast<size_t>(firstInk)] == 0) ++firstInk;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "grid/cell_signals.h"
 #include "grid/grid_finder.h"
 
 // The grids one direction of a sheet could have, from every signal: what
@@ -10,7 +11,7 @@
 // pitch doubled (two glyph rows taken for halves of one) or halved (two
 // glyphs in a window), and whole cells filling the sheet's exact size or
 // the span of its ink, divided by every count that gives a cell of a
-// glyph's size. (Whether the first line of cells is labels is told by
+// glyph's size, and the pitches the ink repeats at. (Whether the first line of cells is labels is told by
 // their look: grid_labels.h.) Given values rule out every candidate
 // that contradicts one.
 
@@ -20,9 +21,13 @@ struct AxisCandidate {
 };
 
 // `lines` is the sheet's extent in this direction (its exact width or its
-// height); `ink` the ink of each line.
+// height); `ink` the ink of each line; `repeating` the same in bands, the
+// windows of the other direction (a title beside them left out), whose
+// pitches of best repetition give grids too (repeat_grids.h); no bands:
+// `ink` as one, which gives windows between lines blank across it only.
 std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::vector<AxisGrid>& others,
-                                          const std::vector<uint64_t>& ink, int64_t lines, const AxisGiven& given);
+                                          const std::vector<uint64_t>& ink, int64_t lines, const AxisGiven& given,
+                                          const BandProfile& repeating = {});
 
 // Whole cells of `pitch` lines from `start`, with their inked ones counted.
 AxisGrid wholeCells(int64_t start, int64_t pitch, int64_t count, const std::vector<uint64_t>& ink);
