@@ -37,12 +37,12 @@ std::vector<const ScoredAxis*> contenders(const std::vector<ScoredAxis>& list, b
 }
 
 // Two grids of one direction write the same when their windows take the
-// same size and pitch and hold the same number of glyphs: a window that
-// holds only the edges of pieces its neighbours cut (one line of a glyph,
-// a cell early) adds none.
+// same pitch and as many of them hold ink, or as many hold a glyph: a
+// window that holds only the edges of pieces its neighbours cut (one line
+// of a glyph, a cell early) adds none.
 bool writesAlike(const ScoredAxis& a, const ScoredAxis& b) {
-    return a.grid.size == b.grid.size && a.grid.pitch == b.grid.pitch &&
-           a.score.glyphWindows == b.score.glyphWindows;
+    return a.grid.pitch == b.grid.pitch &&
+           (a.grid.inkCells == b.grid.inkCells || a.score.glyphWindows == b.score.glyphWindows);
 }
 
 Pair bestPair(const std::vector<const ScoredAxis*>& rows, const std::vector<const ScoredAxis*>& columns) {
