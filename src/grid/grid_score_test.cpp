@@ -96,8 +96,21 @@ TEST(GridScore, EdgeLinesOfWholeCells) {
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 4, 4, 2)).edges, 0);
     // Cell 2-5: edges 4 and 2, mean (4 + 2 + 0 + 2) / 4 = 2: 2 / 2.
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(2, 4, 4, 1)).edges, 1.0);
-    // Windows with paper between them leave the edges to the other terms.
+    // A single window with paper around it: no line between windows.
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(2, 3, 4, 1)).edges, 0);
+}
+
+// Windows with lines between them: the ink of those lines against the
+// windows' mean line, as leaving a glyph's light edge out of its window is
+// no better than holding it.
+TEST(GridScore, InkBetweenTheWindows) {
+    ScoreAxis axis = drawnAxis("00.11.");
+    // Windows 0-1 and 3-4: line 2 between them, line 5 after the last.
+    axis.ink = {2, 2, 0, 2, 2, 1};
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 2, 3, 2)).edges, 0);
+    // Line 2 with 1 pixel against a mean window line of 8 / 4 = 2.
+    axis.ink = {2, 2, 1, 2, 2, 0};
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 2, 3, 2)).edges, 0.5);
 }
 
 // The glyphs sit alike in cells of their own pitch, and drift by a line
