@@ -15,8 +15,14 @@ namespace {
 // report explains. A glyph here and there cut is glyphs that touch.
 // A single window explains nothing: all the ink in one cell is what the
 // finder refuses as glyphs that touch.
-bool explainsTheInk(const ScoredAxis& s, double cutShare = 0.05) {
-    return s.grid.inkCells >= 2 && s.score.cut < cutShare && s.score.splitShare < 0.1 && s.score.outside < 0.1;
+bool explainsTheInk(const ScoredAxis& s) {
+    return s.grid.inkCells >= 2 && s.score.cut < 0.05 && s.score.splitShare < 0.1 && s.score.outside < 0.1;
+}
+
+// A chart's labels confirm its pitch: its glyphs may touch, and fall in
+// parts (accents above letters), as far as the score allows for.
+bool explainsTheChart(const ScoredAxis& s) {
+    return s.grid.inkCells >= 2 && s.score.cut < kTouchingShare && s.score.split <= 0 && s.score.outside < 0.1;
 }
 
 // The rules' grid one way stands unless the score shows a fault in it:
@@ -56,7 +62,7 @@ bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerd
     const auto fine = [labelled](bool overruled, bool close, const ScoredAxis& chosen, const RulesVerdict& rules,
                                  bool otherOverruled, const RulesVerdict& other) {
         if (!overruled) return true;
-        if (close || !(rules.faulty || labelled) || !explainsTheInk(chosen, labelled ? kTouchingShare : 0.05))
+        if (close || !(rules.faulty || labelled) || !(labelled ? explainsTheChart(chosen) : explainsTheInk(chosen)))
             return false;
         return rules.found || !other.found || otherOverruled || other.count == 1 || labelled;
     };

@@ -161,7 +161,12 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     for (const PieceSpan& piece : axis.pieces) {
         const WindowReach r = windowReach(grid, piece.first, piece.last);
         if (r.from > r.to) {
-            (piece.last < whole.start || piece.first >= end ? apart : between) += piece.weight;
+            // A title or labels lie within a few lines of cells of the
+            // grid; ink farther on is glyphs the windows left out.
+            const int64_t reach = kApartPitches * whole.pitch;
+            const bool before = piece.last < whole.start && piece.first >= whole.start - reach;
+            const bool after = piece.first >= end && piece.last < end + reach;
+            (before || after ? apart : between) += piece.weight;
         } else if (!r.within) {
             cut += piece.weight;
             ++score.cutPieces;

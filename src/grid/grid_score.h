@@ -38,7 +38,8 @@ struct AxisScore {
     int64_t cutPieces = 0;
     // Pieces that no window reaches: ink between the windows counts in
     // full, a block before the first window or after the last (a title,
-    // labels) a quarter, as it is likelier not part of the font.
+    // labels) a quarter, as it is likelier not part of the font, unless it
+    // lies farther than a few pitches on (glyph rows the windows left out).
     double outside = 0;
     // Whole cells: the ink of each inked cell's lighter edge line against
     // its mean line, as glyphs leave a line of their cell blank. Windows
@@ -73,6 +74,9 @@ constexpr double kTouchingWeight = 2;
 constexpr double kCutWeight = 8;
 constexpr double kOutsideWeight = 2;
 constexpr double kApartShare = 0.25;  // of a piece set apart, against one between windows
+// How many pitches before the first window or after the last a piece set
+// apart may lie: a title above a line of labels and their gaps.
+constexpr int64_t kApartPitches = 3;
 constexpr double kEdgeWeight = 0.5;
 constexpr double kPlacementWeight = 0.5;
 constexpr double kSplitWeight = 2;

@@ -87,6 +87,19 @@ TEST(GridScore, InkSetApartCostsLessThanInkBetweenWindows) {
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 16, 16, 1)).outside, 0);
 }
 
+// Glyph rows the windows leave out, farther on than a title or labels
+// lie, count as ink among the cells.
+TEST(GridScore, InkFarPastTheWindowsIsNotSetApart) {
+    // Windows of 2 at a pitch of 3 over lines 0-1 only: piece 1 lies
+    // within three pitches after them (up to line 10), piece 2 beyond.
+    const ScoreAxis axis = drawnAxis("00.......11.....22");
+    const AxisScore s = scoreAxisGrid(axis, foundGrid(0, 2, 3, 1));
+    EXPECT_DOUBLE_EQ(s.outside, kApartShare * 2.0 / 6 + 2.0 / 6);
+    // Before the first window alike.
+    const AxisScore before = scoreAxisGrid(drawnAxis("22.....11.......00"), foundGrid(16, 2, 3, 1));
+    EXPECT_DOUBLE_EQ(before.outside, kApartShare * 2.0 / 6 + 2.0 / 6);
+}
+
 // Whole cells: the lighter of each inked cell's two edge lines against its
 // mean line.
 TEST(GridScore, EdgeLinesOfWholeCells) {
