@@ -98,12 +98,25 @@ bool honoursGiven(const AxisGrid& grid, const AxisGiven& given) {
 }
 
 std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::vector<AxisGrid>& others,
-                                          const std::vector<uint64_t>& ink, int64_t lines, const AxisGiven& given,
-                                          const BandProfile& repeating) {
+                                          const std::vector<uint64_t>& ink, int64_t lines, const AxisGiven& given) {
     std::vector<AxisCandidate> list;
     add(list, fromRules, ink, given, true);
     for (const AxisGrid& other : others) add(list, other, ink, given);
     if (fromRules.found) addNeighbours(list, fromRules, ink, given);
+    // Whole cells filling the sheet, or the span of its ink.
+    int64_t firstInk = 0, lastInk = static_cast<int64_t>(ink.size()) - 1;
+    while (firstInk <= lastInk && ink[static_cast<size_t>(firstInk)] == 0) ++firstInk;
+    while (lastInk >= firstInk && ink[static_cast<size_t>(lastInk)] == 0) --lastInk;
+    if (firstInk > lastInk) return list;
+    const int64_t spans[][2] = {{0, lines}, {firstInk, lastInk + 1 - firstInk}};
+    for (const auto& span : spans)
+        for (int64_t pitch = kLeastPitch; pitch <= std::min(kMostPitch, span[1]); ++pitch)
+            if (span[1] % pitch == 0) add(list, wholeCells(span[0], pitch, span[1] / pitch, ink), ink, given);
+    return list;
+}
+
+std::vector<AxisCandidate> withRepetition(std::vector<AxisCandidate> list, const std::vector<uint64_t>& ink,
+                                          const AxisGiven& given, const BandProfile& repeating) {
     // Seen as one band, a title across the gaps between the cells looks
     // like glyphs that touch: only lines blank across it tell the windows.
     BandProfile bands = repeating;
@@ -115,14 +128,5 @@ std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::
     for (const int64_t pitch : repeatingPitches(bands.total(), kLeastPitch, kMostPitch, kRepeatingPitches))
         for (const AxisGrid& grid : foldedGrids(bands, pitch))
             if (!oneBand || !grid.wholeCells) add(list, grid, ink, given);
-    // Whole cells filling the sheet, or the span of its ink.
-    int64_t firstInk = 0, lastInk = static_cast<int64_t>(ink.size()) - 1;
-    while (firstInk <= lastInk && ink[static_cast<size_t>(firstInk)] == 0) ++firstInk;
-    while (lastInk >= firstInk && ink[static_cast<size_t>(lastInk)] == 0) --lastInk;
-    if (firstInk > lastInk) return list;
-    const int64_t spans[][2] = {{0, lines}, {firstInk, lastInk + 1 - firstInk}};
-    for (const auto& span : spans)
-        for (int64_t pitch = kLeastPitch; pitch <= std::min(kMostPitch, span[1]); ++pitch)
-            if (span[1] % pitch == 0) add(list, wholeCells(span[0], pitch, span[1] / pitch, ink), ink, given);
     return list;
 }

@@ -21,13 +21,16 @@ struct AxisCandidate {
 };
 
 // `lines` is the sheet's extent in this direction (its exact width or its
-// height); `ink` the ink of each line; `repeating` the same in bands, the
-// windows of the other direction (a title beside them left out), whose
-// pitches of best repetition give grids too (repeat_grids.h); no bands:
-// `ink` as one, which gives windows between lines blank across it only.
+// height); `ink` the ink of each line.
 std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::vector<AxisGrid>& others,
-                                          const std::vector<uint64_t>& ink, int64_t lines, const AxisGiven& given,
-                                          const BandProfile& repeating = {});
+                                          const std::vector<uint64_t>& ink, int64_t lines, const AxisGiven& given);
+
+// `list` with the grids at the pitches the ink repeats at (repeat_grids.h)
+// added: `repeating` is the ink in bands, the windows of the other
+// direction (a title beside them left out); with no bands, `ink` as one,
+// which gives windows between lines blank across it only.
+std::vector<AxisCandidate> withRepetition(std::vector<AxisCandidate> list, const std::vector<uint64_t>& ink,
+                                          const AxisGiven& given, const BandProfile& repeating);
 
 // Whole cells of `pitch` lines from `start`, with their inked ones counted.
 AxisGrid wholeCells(int64_t start, int64_t pitch, int64_t count, const std::vector<uint64_t>& ink);

@@ -103,11 +103,11 @@ TEST(GridCandidates, FromTheRepetitionOfTheInk) {
     // Cells from line 1 (the line after the lightest): whole cells over the
     // sheet or its ink never begin there.
     const Windows afterLightest(-5, 6, 6, 5);
-    EXPECT_TRUE(has(windowsOf(axisCandidates(AxisGrid{}, {}, ink, 24, {}, bands)), afterLightest));
-    EXPECT_FALSE(has(windowsOf(axisCandidates(AxisGrid{}, {}, ink, 24, {})), afterLightest));
+    EXPECT_TRUE(has(windowsOf(withRepetition({}, ink, {}, bands)), afterLightest));
+    EXPECT_FALSE(has(windowsOf(withRepetition({}, ink, {}, {})), afterLightest));
     // Lines blank across the sheet: windows between them, from one band.
     for (size_t i = 0; i < 24; ++i) ink[i] = i % 6 == 0 || i % 6 == 5 ? 0 : 3;
-    EXPECT_TRUE(has(windowsOf(axisCandidates(AxisGrid{}, {}, ink, 24, {})), Windows(1, 4, 6, 4)));
+    EXPECT_TRUE(has(windowsOf(withRepetition({}, ink, {}, {})), Windows(1, 4, 6, 4)));
 }
 
 }  // namespace

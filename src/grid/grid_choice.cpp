@@ -117,6 +117,21 @@ BandProfile inkWithin(const FontSheet& sheet, const AxisGrid& other, bool rows, 
     return profile;
 }
 
+// Every candidate of each direction scored, and the grid they decide.
+struct Scored {
+    std::vector<ScoredAxis> rows, columns;
+    GridDecision decision;
+};
+
+Scored scoredDecision(const ScoreAxis& rowAxis, const std::vector<AxisCandidate>& rowCandidates,
+                      const ScoreAxis& columnAxis, const std::vector<AxisCandidate>& columnCandidates) {
+    Scored s;
+    s.rows = scoreCandidates(rowAxis, rowCandidates);
+    s.columns = scoreCandidates(columnAxis, columnCandidates);
+    s.decision = decideGrid(s.rows, s.columns);
+    return s;
+}
+
 }  // namespace
 
 ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGiven& columnGiven,
@@ -128,28 +143,30 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     FontSheet cleaned;
     const FontSheet& searched = withoutRules(sheet, g.ruleRows, g.ruleColumns, cleaned);
     chosen.pieces = inkComponents(searched);
-    const std::vector<InkComponent>& pieces = chosen.pieces;
     std::vector<uint64_t> rowLines = rowInk(searched), columnLines = columnInk(searched);
+    const int64_t down = static_cast<int64_t>(rowLines.size());
     const int64_t across = width > 0 ? std::min<int64_t>(width, static_cast<int64_t>(columnLines.size()))
                                      : static_cast<int64_t>(columnLines.size());
     columnLines.resize(static_cast<size_t>(across));
     std::vector<AxisGrid> otherRows, otherColumns;
     if (g.tie.found) (g.tie.rows ? otherRows : otherColumns).push_back(g.tie.other);
-    const BandProfile rowsRepeating = inkWithin(searched, g.columns, true, static_cast<int64_t>(rowLines.size()));
-    const BandProfile columnsRepeating = inkWithin(searched, g.rows, false, across);
-    const auto rowCandidates = axisCandidates(g.rows, otherRows, rowLines, static_cast<int64_t>(rowLines.size()),
-                                              rowGiven, rowsRepeating);
-    const auto columnCandidates =
-        axisCandidates(g.columns, otherColumns, columnLines, across, columnGiven, columnsRepeating);
-    const ScoreAxis rowAxis = scoreAxisOf(pieces, std::move(rowLines), true);
-    const ScoreAxis columnAxis = scoreAxisOf(pieces, std::move(columnLines), false);
-    const std::vector<ScoredAxis> rowScores = scoreCandidates(rowAxis, rowCandidates);
-    const std::vector<ScoredAxis> columnScores = scoreCandidates(columnAxis, columnCandidates);
-    chosen.decision = decideGrid(rowScores, columnScores);
+    const auto rowCandidates = axisCandidates(g.rows, otherRows, rowLines, down, rowGiven);
+    const auto columnCandidates = axisCandidates(g.columns, otherColumns, columnLines, across, columnGiven);
+    // The pitches the ink repeats at find the grid of a chart whose labels
+    // hide the lines between its cells; elsewhere they give the rules'
+    // other candidates rivals the score cannot always tell from them.
+    const auto rowsRepeating = withRepetition(rowCandidates, rowLines, rowGiven, inkWithin(searched, g.columns, true, down));
+    const auto columnsRepeating =
+        withRepetition(columnCandidates, columnLines, columnGiven, inkWithin(searched, g.rows, false, across));
+    const ScoreAxis rowAxis = scoreAxisOf(chosen.pieces, std::move(rowLines), true);
+    const ScoreAxis columnAxis = scoreAxisOf(chosen.pieces, std::move(columnLines), false);
+    Scored s = scoredDecision(rowAxis, rowsRepeating, columnAxis, columnsRepeating);
+    const bool labelled = chartLabels(searched, s.decision.rows.grid, s.decision.columns.grid).found;
+    if (!labelled) s = scoredDecision(rowAxis, rowCandidates, columnAxis, columnCandidates);
+    chosen.decision = s.decision;
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
-    const bool labelled = chartLabels(searched, d.rows.grid, d.columns.grid).found;
-    if (!takesScore(d, rulesVerdict(rowScores), rulesVerdict(columnScores), labelled)) {
+    if (!takesScore(d, rulesVerdict(s.rows), rulesVerdict(s.columns), labelled)) {
         d.rowsOverruled = d.columnsOverruled = false;
     } else {
         for (const bool rows : {true, false}) {
