@@ -117,17 +117,18 @@ BandProfile inkWithin(const FontSheet& sheet, const AxisGrid& other, bool rows, 
     return profile;
 }
 
-// Every candidate of each direction scored, and the grid they decide.
+// The candidates of each direction scored, and the grid they decide.
 struct Scored {
     std::vector<ScoredAxis> rows, columns;
     GridDecision decision;
 };
 
-Scored scoredDecision(const ScoreAxis& rowAxis, const std::vector<AxisCandidate>& rowCandidates,
-                      const ScoreAxis& columnAxis, const std::vector<AxisCandidate>& columnCandidates) {
+// The same for the first `rows` and `columns` of them only.
+Scored firstOf(const Scored& all, size_t rows, size_t columns) {
     Scored s;
-    s.rows = scoreCandidates(rowAxis, rowCandidates);
-    s.columns = scoreCandidates(columnAxis, columnCandidates);
+    s.rows.assign(all.rows.begin(), all.rows.begin() + static_cast<long>(std::min(rows, all.rows.size())));
+    s.columns.assign(all.columns.begin(),
+                     all.columns.begin() + static_cast<long>(std::min(columns, all.columns.size())));
     s.decision = decideGrid(s.rows, s.columns);
     return s;
 }
@@ -160,9 +161,13 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
         withRepetition(columnCandidates, columnLines, columnGiven, inkWithin(searched, g.rows, false, across));
     const ScoreAxis rowAxis = scoreAxisOf(chosen.pieces, std::move(rowLines), true);
     const ScoreAxis columnAxis = scoreAxisOf(chosen.pieces, std::move(columnLines), false);
-    Scored s = scoredDecision(rowAxis, rowsRepeating, columnAxis, columnsRepeating);
+    Scored s;
+    s.rows = scoreCandidates(rowAxis, rowsRepeating);
+    s.columns = scoreCandidates(columnAxis, columnsRepeating);
+    s.decision = decideGrid(s.rows, s.columns);
+    // The rules' own candidates come first in each list.
     const bool labelled = chartLabels(searched, s.decision.rows.grid, s.decision.columns.grid).found;
-    if (!labelled) s = scoredDecision(rowAxis, rowCandidates, columnAxis, columnCandidates);
+    if (!labelled) s = firstOf(s, rowCandidates.size(), columnCandidates.size());
     chosen.decision = s.decision;
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
