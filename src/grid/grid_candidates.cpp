@@ -1,13 +1,17 @@
 #include "grid/grid_candidates.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "grid/grid_score.h"
+#include "grid/repeat_grids.h"
 
 namespace {
 
 // Cells of fewer lines hold no glyph anyone draws; more are pictures.
 constexpr int64_t kLeastPitch = 4, kMostPitch = 64;
+// Multiples of a pitch repeat as well as it does: a few peaks hold it.
+constexpr size_t kRepeatingPitches = 3;
 
 bool sameWindows(const AxisGrid& a, const AxisGrid& b) {
     return a.start == b.start && a.size == b.size && a.pitch == b.pitch && a.count == b.count;
@@ -114,5 +118,21 @@ std::vector<AxisCandidate> axisCandidates(const AxisGrid& fromRules, const std::
     for (const auto& span : spans)
         for (int64_t pitch = kLeastPitch; pitch <= std::min(kMostPitch, span[1]); ++pitch)
             if (span[1] % pitch == 0) add(list, wholeCells(span[0], pitch, span[1] / pitch, ink), ink, given);
+    return list;
+}
+
+std::vector<AxisCandidate> withRepetition(std::vector<AxisCandidate> list, const std::vector<uint64_t>& ink,
+                                          const AxisGiven& given, const BandProfile& repeating) {
+    // Seen as one band, a title across the gaps between the cells looks
+    // like glyphs that touch: only lines blank across it tell the windows.
+    BandProfile bands = repeating;
+    const bool oneBand = bands.bands == 0;
+    if (oneBand) {
+        bands = BandProfile{static_cast<int64_t>(ink.size()), 1, {}};
+        for (const uint64_t line : ink) bands.ink.push_back(static_cast<uint32_t>(std::min<uint64_t>(line, UINT32_MAX)));
+    }
+    for (const int64_t pitch : repeatingPitches(bands.total(), kLeastPitch, kMostPitch, kRepeatingPitches))
+        for (const AxisGrid& grid : foldedGrids(bands, pitch))
+            if (!oneBand || !grid.wholeCells) add(list, grid, ink, given);
     return list;
 }

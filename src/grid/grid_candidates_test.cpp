@@ -103,4 +103,23 @@ TEST(GridCandidates, InkedWindows) {
     EXPECT_TRUE(wholeCells(2, 10, 2, ink).wholeCells);
 }
 
+// The pitches the ink repeats at give grids, seen in the bands of the
+// other direction; seen as one band, only between lines blank across it.
+TEST(GridCandidates, FromTheRepetitionOfTheInk) {
+    // 24 lines, no line blank: at a pitch of 6, offset 0 is the lightest.
+    std::vector<uint64_t> ink(24);
+    for (size_t i = 0; i < 24; ++i) ink[i] = i % 6 == 0 ? 1 : 3;
+    BandProfile bands{24, 8, {}};
+    for (int b = 0; b < 8; ++b)
+        for (const uint64_t line : ink) bands.ink.push_back(static_cast<uint32_t>(line));
+    // Cells from line 1 (the line after the lightest): whole cells over the
+    // sheet or its ink never begin there.
+    const Windows afterLightest(-5, 6, 6, 5);
+    EXPECT_TRUE(has(windowsOf(withRepetition({}, ink, {}, bands)), afterLightest));
+    EXPECT_FALSE(has(windowsOf(withRepetition({}, ink, {}, {})), afterLightest));
+    // Lines blank across the sheet: windows between them, from one band.
+    for (size_t i = 0; i < 24; ++i) ink[i] = i % 6 == 0 || i % 6 == 5 ? 0 : 3;
+    EXPECT_TRUE(has(windowsOf(withRepetition({}, ink, {}, {})), Windows(1, 4, 6, 4)));
+}
+
 }  // namespace

@@ -10,6 +10,12 @@
 
 namespace {
 
+// A chart's labels confirm its pitch: its glyphs may touch, and fall in
+// parts (accents above letters), as far as the score allows for.
+bool explainsTheChart(const ScoredAxis& s) {
+    return s.grid.inkCells >= 2 && s.score.cut < kTouchingShare && s.score.split <= 0 && s.score.outside < 0.1;
+}
+
 // The rules' grid one way stands unless the score shows a fault in it:
 // glyphs cut, or windows that fall in two or hold a nearly blank line.
 // Titles and labels the rules left out cost more in the score than taken
@@ -37,31 +43,85 @@ RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored) {
 // choose. Where the rules found one direction only, the score finds the
 // other beside a single line of cells (a strip of glyphs that touch);
 // beside more, the direction the rules found may hold a title taken for
-// glyphs, which is what kept them from the other.
-bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerdict& columns) {
+// glyphs, which is what kept them from the other. A chart whose first
+// row and column of cells are labels (`labelled`) holds no such title:
+// its labels and the glyph lines the rules left out with them (as a
+// block set apart) are what kept the rules from the grid, and its glyphs
+// may touch as the score allows for.
+bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerdict& columns, bool labelled) {
     if (!d.rows.grid.found || !d.columns.grid.found || (!d.rowsOverruled && !d.columnsOverruled)) return false;
-    const auto fine = [](bool overruled, bool close, const ScoredAxis& chosen, const RulesVerdict& rules,
-                         bool otherOverruled, const RulesVerdict& other) {
+    const auto fine = [labelled](bool overruled, bool close, const ScoredAxis& chosen, const RulesVerdict& rules,
+                                 bool otherOverruled, const RulesVerdict& other) {
         if (!overruled) return true;
-        if (close || !rules.faulty || !explainsTheInk(chosen)) return false;
-        return rules.found || !other.found || otherOverruled || other.count == 1;
+        if (close || !(rules.faulty || labelled) || !(labelled ? explainsTheChart(chosen) : explainsTheInk(chosen)))
+            return false;
+        return rules.found || !other.found || otherOverruled || other.count == 1 || labelled;
     };
     return fine(d.rowsOverruled, d.rowsClose, d.rows, rows, d.columnsOverruled, columns) &&
            fine(d.columnsOverruled, d.columnsClose, d.columns, columns, d.rowsOverruled, rows);
 }
 
 // Labels at the grid's own pitch above the columns and beside the rows
-// are left out as labels, unless values were given.
+// are left out as labels, with any title rows above them, unless values
+// were given; so are the cells past the last label.
 void leaveOutLabels(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGiven& columnGiven, SheetGrid& g) {
     const auto free = [](const AxisGiven& given) {
         return given.size <= 0 && given.pitch <= 0 && given.count <= 0 && !given.startGiven;
     };
-    if (!free(rowGiven) || !free(columnGiven) || !labelLines(sheet, g.rows, g.columns)) return;
-    for (AxisGrid* axis : {&g.rows, &g.columns}) {
-        axis->start += axis->pitch;
-        --axis->count;
-        axis->inkCells = std::max<int64_t>(axis->inkCells - 1, 0);
+    if (!free(rowGiven) || !free(columnGiven)) return;
+    const ChartLabels labels = chartLabels(sheet, g.rows, g.columns);
+    if (!labels.found) return;
+    const auto leaveOut = [](AxisGrid& axis, int64_t before, int64_t named) {
+        axis.start += before * axis.pitch;
+        axis.count = named;
+        axis.inkCells = std::min(std::max<int64_t>(axis.inkCells - before, 0), named);
+    };
+    leaveOut(g.rows, labels.titleRows + 1, labels.rows);
+    leaveOut(g.columns, 1, labels.columns);
+}
+
+// The ink of each line of one direction in the windows the rules found
+// the other way, a band each (a title or labels beside them left out, or
+// told apart); no bands, for the ink of the whole sheet as one, where they
+// found none.
+BandProfile inkWithin(const FontSheet& sheet, const AxisGrid& other, bool rows, int64_t lines) {
+    if (!other.found || other.pitch <= 0 || other.size <= 0) return {};
+    const int64_t across = rows ? int64_t{sheet.rowStride} * 8 : sheet.height;
+    std::vector<int32_t> band(static_cast<size_t>(across), -1);
+    // Numbered from the first window over the sheet: a given start far
+    // before it makes no bands of nothing.
+    int32_t bands = 0;
+    int64_t last = -1;
+    for (int64_t i = 0; i < across; ++i) {
+        const int64_t k = firstWindowOf(i, other.start, other.size, other.pitch, other.count);
+        if (k < 0) continue;
+        if (k != last) ++bands, last = k;
+        band[static_cast<size_t>(i)] = bands - 1;
     }
+    BandProfile profile = rows ? rowInkByBand(sheet, band, bands) : columnInkByBand(sheet, band, bands);
+    if (profile.lines > lines) {
+        BandProfile cut{lines, profile.bands, {}};
+        for (int64_t b = 0; b < profile.bands; ++b)
+            for (int64_t i = 0; i < lines; ++i) cut.ink.push_back(profile.at(b, i));
+        return cut;
+    }
+    return profile;
+}
+
+// The candidates of each direction scored, and the grid they decide.
+struct Scored {
+    std::vector<ScoredAxis> rows, columns;
+    GridDecision decision;
+};
+
+// The same for the first `rows` and `columns` of them only.
+Scored firstOf(const Scored& all, size_t rows, size_t columns) {
+    Scored s;
+    s.rows.assign(all.rows.begin(), all.rows.begin() + static_cast<long>(std::min(rows, all.rows.size())));
+    s.columns.assign(all.columns.begin(),
+                     all.columns.begin() + static_cast<long>(std::min(columns, all.columns.size())));
+    s.decision = decideGrid(s.rows, s.columns);
+    return s;
 }
 
 }  // namespace
@@ -75,26 +135,37 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     FontSheet cleaned;
     const FontSheet& searched = withoutRules(sheet, g.ruleRows, g.ruleColumns, cleaned);
     chosen.pieces = inkComponents(searched);
-    const std::vector<InkComponent>& pieces = chosen.pieces;
     std::vector<uint64_t> rowLines = rowInk(searched), columnLines = columnInk(searched);
+    const int64_t down = static_cast<int64_t>(rowLines.size());
     const int64_t across = width > 0 ? std::min<int64_t>(width, static_cast<int64_t>(columnLines.size()))
                                      : static_cast<int64_t>(columnLines.size());
     columnLines.resize(static_cast<size_t>(across));
-    const ScoreAxis rowAxis = scoreAxisOf(pieces, std::move(rowLines), true);
-    const ScoreAxis columnAxis = scoreAxisOf(pieces, std::move(columnLines), false);
+    const ScoreAxis rowAxis = scoreAxisOf(chosen.pieces, std::move(rowLines), true);
+    const ScoreAxis columnAxis = scoreAxisOf(chosen.pieces, std::move(columnLines), false);
     g.rows = settleHiddenPhase(rowAxis, g.rows, rowGiven);
     g.columns = settleHiddenPhase(columnAxis, g.columns, columnGiven);
     std::vector<AxisGrid> otherRows, otherColumns;
     if (g.tie.found) (g.tie.rows ? otherRows : otherColumns).push_back(g.tie.other);
-    const auto rowCandidates = axisCandidates(g.rows, otherRows, rowAxis.ink,
-                                              static_cast<int64_t>(rowAxis.ink.size()), rowGiven);
+    const auto rowCandidates = axisCandidates(g.rows, otherRows, rowAxis.ink, down, rowGiven);
     const auto columnCandidates = axisCandidates(g.columns, otherColumns, columnAxis.ink, across, columnGiven);
-    const std::vector<ScoredAxis> rowScores = scoreCandidates(rowAxis, rowCandidates);
-    const std::vector<ScoredAxis> columnScores = scoreCandidates(columnAxis, columnCandidates);
-    chosen.decision = decideGrid(rowScores, columnScores);
+    // The pitches the ink repeats at find the grid of a chart whose labels
+    // hide the lines between its cells; elsewhere they give the rules'
+    // other candidates rivals the score cannot always tell from them.
+    const auto rowsRepeating =
+        withRepetition(rowCandidates, rowAxis.ink, rowGiven, inkWithin(searched, g.columns, true, down));
+    const auto columnsRepeating =
+        withRepetition(columnCandidates, columnAxis.ink, columnGiven, inkWithin(searched, g.rows, false, across));
+    Scored s;
+    s.rows = scoreCandidates(rowAxis, rowsRepeating);
+    s.columns = scoreCandidates(columnAxis, columnsRepeating);
+    s.decision = decideGrid(s.rows, s.columns);
+    // The rules' own candidates come first in each list.
+    const bool labelled = chartLabels(searched, s.decision.rows.grid, s.decision.columns.grid).found;
+    if (!labelled) s = firstOf(s, rowCandidates.size(), columnCandidates.size());
+    chosen.decision = s.decision;
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
-    if (!takesScore(d, rulesVerdict(rowScores), rulesVerdict(columnScores))) {
+    if (!takesScore(d, rulesVerdict(s.rows), rulesVerdict(s.columns), labelled)) {
         d.rowsOverruled = d.columnsOverruled = false;
     } else {
         for (const bool rows : {true, false}) {

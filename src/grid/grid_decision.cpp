@@ -37,8 +37,13 @@ std::vector<const ScoredAxis*> contenders(const std::vector<ScoredAxis>& list, b
 }
 
 // Two grids of one direction write the same when their windows take the
-// same pitch and the same number of inked cells.
-bool writesAlike(const AxisGrid& a, const AxisGrid& b) { return a.pitch == b.pitch && a.inkCells == b.inkCells; }
+// same pitch and as many of them hold ink, or as many hold a glyph: a
+// window that holds only the edges of pieces its neighbours cut (one line
+// of a glyph, a cell early) adds none.
+bool writesAlike(const ScoredAxis& a, const ScoredAxis& b) {
+    return a.grid.pitch == b.grid.pitch &&
+           (a.grid.inkCells == b.grid.inkCells || a.score.glyphWindows == b.score.glyphWindows);
+}
 
 Pair bestPair(const std::vector<const ScoredAxis*>& rows, const std::vector<const ScoredAxis*>& columns) {
     Pair best;
@@ -60,8 +65,8 @@ void noteRunnersUp(GridDecision& d, const Pair& chosen, const std::vector<const 
     for (const ScoredAxis* r : rows)
         for (const ScoredAxis* c : columns) {
             const double margin = pairOf(*r, *c).cost - chosen.cost;
-            if (!writesAlike(r->grid, chosen.rows->grid)) keepCloser(d.rowsRunnerUp, *r, margin);
-            if (!writesAlike(c->grid, chosen.columns->grid)) keepCloser(d.columnsRunnerUp, *c, margin);
+            if (!writesAlike(*r, *chosen.rows)) keepCloser(d.rowsRunnerUp, *r, margin);
+            if (!writesAlike(*c, *chosen.columns)) keepCloser(d.columnsRunnerUp, *c, margin);
         }
 }
 

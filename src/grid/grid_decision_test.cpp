@@ -10,6 +10,7 @@ ScoredAxis scored(const AxisGrid& grid, double cost, bool fromRules = false) {
     ScoredAxis s;
     s.grid = grid;
     s.grid.inkCells = grid.count;
+    s.score.glyphWindows = grid.count;
     s.cost = cost;
     s.score.placement = cost / kPlacementWeight;
     s.fromRules = fromRules;
@@ -60,6 +61,19 @@ TEST(GridDecision, WithoutTheRulesAClearWinnerOrAsk) {
     const ScoredAxis sameFont = scored(foundGrid(1, 7, 8, 4), 0.1 + kClearMargin / 2);
     d = decideGrid({sameFont, a}, {kColumns});
     EXPECT_FALSE(d.rowsClose);
+}
+
+// A window a cell early that holds only the edges of pieces its neighbour
+// cuts holds no glyph: grids with as many windows holding a glyph write
+// alike, though one more window holds ink.
+TEST(GridDecision, WindowsOfSliversHoldNoGlyph) {
+    ScoredAxis a = scored(foundGrid(8, 8, 8, 4), 0.1), early = scored(foundGrid(7, 8, 8, 5), 0.1 + kClearMargin / 2);
+    a.score.glyphWindows = early.score.glyphWindows = 4;
+    EXPECT_FALSE(decideGrid({early, a}, {kColumns}).rowsClose);
+    early.score.glyphWindows = 5;
+    GridDecision d = decideGrid({early, a}, {kColumns});
+    EXPECT_EQ(d.rows.grid.start, 8);
+    EXPECT_TRUE(d.rowsClose);
 }
 
 // A close call the other way does not hold back a clear one: the columns

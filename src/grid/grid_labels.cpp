@@ -31,14 +31,21 @@ std::string cellInk(const FontSheet& sheet, const AxisGrid& rows, const AxisGrid
     return key;
 }
 
+// Cells past the sheet hold nothing, however many a given count makes.
+int64_t cellsOver(const AxisGrid& grid, int64_t lines) {
+    return std::min(grid.count, ceilDiv(lines - grid.start, grid.pitch));
+}
+
+// Title rows a chart may hold before its labels, at the grid's pitch.
+constexpr int64_t kMostTitleRows = 2;
+
 }  // namespace
 
 bool labelLines(const FontSheet& sheet, const AxisGrid& rows, const AxisGrid& columns) {
     if (!rows.found || !columns.found || rows.count < 3 || columns.count < 5) return false;
     if (!cellInk(sheet, rows, columns, 0, 0).empty()) return false;
-    // Cells past the sheet hold nothing, however many a given count makes.
-    const int64_t across = std::min(columns.count, ceilDiv(int64_t{sheet.rowStride} * 8 - columns.start, columns.pitch));
-    const int64_t down = std::min(rows.count, ceilDiv(sheet.height - rows.start, rows.pitch));
+    const int64_t across = cellsOver(columns, int64_t{sheet.rowStride} * 8);
+    const int64_t down = cellsOver(rows, sheet.height);
     std::vector<std::string> above;
     for (int64_t c = 1; c < across; ++c) {
         std::string ink = cellInk(sheet, rows, columns, 0, c);
@@ -54,4 +61,24 @@ bool labelLines(const FontSheet& sheet, const AxisGrid& rows, const AxisGrid& co
         again += distinct.count(ink);
     }
     return beside >= 2 && 4 * again >= 3 * beside;
+}
+
+ChartLabels chartLabels(const FontSheet& sheet, const AxisGrid& rows, const AxisGrid& columns) {
+    ChartLabels labels;
+    for (int64_t title = 0; title <= kMostTitleRows && title + 3 <= rows.count; ++title) {
+        AxisGrid below = rows;
+        below.start += title * rows.pitch;
+        below.count -= title;
+        if (!labelLines(sheet, below, columns)) continue;
+        labels.found = true;
+        labels.titleRows = title;
+        const int64_t across = cellsOver(columns, int64_t{sheet.rowStride} * 8);
+        const int64_t down = cellsOver(below, sheet.height);
+        for (int64_t c = 1; c < across; ++c)
+            if (!cellInk(sheet, below, columns, 0, c).empty()) labels.columns = c;
+        for (int64_t r = 1; r < down; ++r)
+            if (!cellInk(sheet, below, columns, r, 0).empty()) labels.rows = r;
+        return labels;
+    }
+    return labels;
 }

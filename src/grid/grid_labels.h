@@ -17,3 +17,14 @@ class FontSheet;
 // column, three quarters of them the very ink of a cell of the first row.
 // Cells compare by their ink's box, wherever it sits in the cell.
 bool labelLines(const FontSheet& sheet, const AxisGrid& rows, const AxisGrid& columns);
+
+// A chart's labels as the grid's first row and column of cells, after up
+// to two rows of cells that hold a title at the grid's own pitch (or are
+// blank). The labels name every glyph row and column of the chart: the
+// cells past the last label are margin.
+struct ChartLabels {
+    bool found = false;
+    int64_t titleRows = 0;  // rows of cells before the labels above the columns
+    int64_t rows = 0, columns = 0;  // glyph rows and columns the labels name
+};
+ChartLabels chartLabels(const FontSheet& sheet, const AxisGrid& rows, const AxisGrid& columns);

@@ -67,4 +67,26 @@ TEST(GridLabels, OnlyGridsOfAFewLinesEachWay) {
     EXPECT_FALSE(labelLines(sheet, kCells, foundGrid(0, 3, 4, 4)));
 }
 
+// A title may stand a row of cells or two above the labels; the labels
+// name the glyph rows and columns, and cells past the last are margin.
+TEST(GridLabels, AChartAfterItsTitle) {
+    std::vector<std::string> art = {"..xxxxxxxxxxx", "..x.x.x.x.x.x", "..xxxxxxxxxxx", ""};
+    const std::vector<std::string> three = {kDigits[0], kDigits[1], kDigits[2]};
+    for (const std::string& line : chart({kDigits[0], kDigits[1], kDigits[2], kDigits[3]}, three)) art.push_back(line);
+    const FontSheet sheet = sheetFromArt(art, 32);
+    const AxisGrid columns = foundGrid(0, 3, 4, 8);
+    const ChartLabels labels = chartLabels(sheet, foundGrid(0, 3, 4, 7), columns);
+    EXPECT_TRUE(labels.found);
+    EXPECT_EQ(labels.titleRows, 1);
+    EXPECT_EQ(labels.rows, 3);     // rows 4 and 5 hold glyphs no label names
+    EXPECT_EQ(labels.columns, 4);  // column 5 too, and 6-7 hold nothing
+    // Without the title, the labels are the first row.
+    const ChartLabels plain = chartLabels(sheetFromArt(chart(kDigits, three), 32), kCells, columns);
+    EXPECT_TRUE(plain.found);
+    EXPECT_EQ(plain.titleRows, 0);
+    EXPECT_EQ(plain.columns, 5);
+    // A glyph in the corner: no labels, after a title or not.
+    EXPECT_FALSE(chartLabels(sheetFromArt(chart(kDigits, three, kGlyphs[5]), 32), kCells, columns).found);
+}
+
 }  // namespace

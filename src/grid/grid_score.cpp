@@ -69,12 +69,25 @@ double innerGapOf(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
     return std::max(0.0, 1 - 4 * static_cast<double>(lightest) / mean);
 }
 
-// Whole cells only: the ink of each inked cell's lighter edge line against
-// its mean line; windows with paper between them leave that to the rest.
+// The ink of each inked cell's lighter edge line against its mean line:
+// glyphs leave a line of their cell blank. Windows with paper between
+// them leave that paper out: there the ink of the lines between them,
+// against the windows' mean line, as windows that leave a glyph's light
+// edge out are no better than whole cells that hold it.
 double edgesOf(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
-    if (grid.size < grid.pitch) return 0;
     const int64_t lines = static_cast<int64_t>(ink.size());
     const auto at = [&](int64_t i) { return i >= 0 && i < lines ? ink[static_cast<size_t>(i)] : 0; };
+    if (grid.size < grid.pitch) {
+        uint64_t gap = 0, inside = 0;
+        for (int64_t k = 0; k < grid.count; ++k)
+            for (int64_t o = 0; o < grid.pitch; ++o) {
+                const int64_t i = grid.start + k * grid.pitch + o;
+                if (o < grid.size) inside += at(i);
+                else if (k + 1 < grid.count) gap += at(i);
+            }
+        const uint64_t gapLines = static_cast<uint64_t>((grid.count - 1) * (grid.pitch - grid.size));
+        return gapLines == 0 ? 0 : share(gap * static_cast<uint64_t>(grid.count * grid.size), inside * gapLines);
+    }
     uint64_t edge = 0, mean = 0;
     for (int64_t k = 0; k < grid.count; ++k) {
         const int64_t first = grid.start + k * grid.pitch, last = first + grid.size - 1;
@@ -148,7 +161,12 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     for (const PieceSpan& piece : axis.pieces) {
         const WindowReach r = windowReach(grid, piece.first, piece.last);
         if (r.from > r.to) {
-            (piece.last < whole.start || piece.first >= end ? apart : between) += piece.weight;
+            // A title or labels lie within a few lines of cells of the
+            // grid; ink farther on is glyphs the windows left out.
+            const int64_t reach = kApartPitches * whole.pitch;
+            const bool before = piece.last < whole.start && piece.first >= whole.start - reach;
+            const bool after = piece.first >= end && piece.last < end + reach;
+            (before || after ? apart : between) += piece.weight;
         } else if (!r.within) {
             cut += piece.weight;
             ++score.cutPieces;
@@ -168,6 +186,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     score.placement = 1 - commonPlace(tops, bottoms, placed);
     // Windows with ink, counted once each.
     const auto windows = std::count(inked.begin(), inked.end(), 1);
+    score.glyphWindows = windows;
     score.splitWindows = splitWindows(grid, cover, inked);
     score.splitShare = windows == 0 ? 0 : static_cast<double>(score.splitWindows) / static_cast<double>(windows);
     score.split = std::max(0.0, 2 * score.splitShare - 1);

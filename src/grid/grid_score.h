@@ -38,10 +38,12 @@ struct AxisScore {
     int64_t cutPieces = 0;
     // Pieces that no window reaches: ink between the windows counts in
     // full, a block before the first window or after the last (a title,
-    // labels) a quarter, as it is likelier not part of the font.
+    // labels) a quarter, as it is likelier not part of the font, unless it
+    // lies farther than a few pitches on (glyph rows the windows left out).
     double outside = 0;
-    // Whole cells only: the ink of each inked cell's lighter edge line
-    // against its mean line. Glyphs leave a line of their cell blank.
+    // Whole cells: the ink of each inked cell's lighter edge line against
+    // its mean line, as glyphs leave a line of their cell blank. Windows
+    // with lines between them: the ink of those lines against the mean.
     double edges = 0;
     // How unalike the pieces sit in their windows: one minus the larger
     // share of pieces that begin (or end) at the most common place.
@@ -52,6 +54,9 @@ struct AxisScore {
     double split = 0;
     int64_t splitWindows = 0;
     double splitShare = 0;  // of the inked windows, before chance is allowed for
+    // Windows holding a piece whole: the glyphs the grid writes (a window
+    // whose ink is all cut by its edges holds none).
+    int64_t glyphWindows = 0;
     // The lightest line inside the windows (neither first nor last), summed
     // over every window, against their mean line: near 1 when nearly blank.
     // Touching glyph rows leave no blank line between them, yet the line
@@ -69,6 +74,9 @@ constexpr double kTouchingWeight = 2;
 constexpr double kCutWeight = 8;
 constexpr double kOutsideWeight = 2;
 constexpr double kApartShare = 0.25;  // of a piece set apart, against one between windows
+// How many pitches before the first window or after the last a piece set
+// apart may lie: a title above a line of labels and their gaps.
+constexpr int64_t kApartPitches = 3;
 constexpr double kEdgeWeight = 0.5;
 constexpr double kPlacementWeight = 0.5;
 constexpr double kSplitWeight = 2;

@@ -87,6 +87,19 @@ TEST(GridScore, InkSetApartCostsLessThanInkBetweenWindows) {
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 16, 16, 1)).outside, 0);
 }
 
+// Glyph rows the windows leave out, farther on than a title or labels
+// lie, count as ink among the cells.
+TEST(GridScore, InkFarPastTheWindowsIsNotSetApart) {
+    // Windows of 2 at a pitch of 3 over lines 0-1 only: piece 1 lies
+    // within three pitches after them (up to line 10), piece 2 beyond.
+    const ScoreAxis axis = drawnAxis("00.......11.....22");
+    const AxisScore s = scoreAxisGrid(axis, foundGrid(0, 2, 3, 1));
+    EXPECT_DOUBLE_EQ(s.outside, kApartShare * 2.0 / 6 + 2.0 / 6);
+    // Before the first window alike.
+    const AxisScore before = scoreAxisGrid(drawnAxis("22.....11.......00"), foundGrid(16, 2, 3, 1));
+    EXPECT_DOUBLE_EQ(before.outside, kApartShare * 2.0 / 6 + 2.0 / 6);
+}
+
 // Whole cells: the lighter of each inked cell's two edge lines against its
 // mean line.
 TEST(GridScore, EdgeLinesOfWholeCells) {
@@ -96,8 +109,21 @@ TEST(GridScore, EdgeLinesOfWholeCells) {
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 4, 4, 2)).edges, 0);
     // Cell 2-5: edges 4 and 2, mean (4 + 2 + 0 + 2) / 4 = 2: 2 / 2.
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(2, 4, 4, 1)).edges, 1.0);
-    // Windows with paper between them leave the edges to the other terms.
+    // A single window with paper around it: no line between windows.
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(2, 3, 4, 1)).edges, 0);
+}
+
+// Windows with lines between them: the ink of those lines against the
+// windows' mean line, as leaving a glyph's light edge out of its window is
+// no better than holding it.
+TEST(GridScore, InkBetweenTheWindows) {
+    ScoreAxis axis = drawnAxis("00.11.");
+    // Windows 0-1 and 3-4: line 2 between them, line 5 after the last.
+    axis.ink = {2, 2, 0, 2, 2, 1};
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 2, 3, 2)).edges, 0);
+    // Line 2 with 1 pixel against a mean window line of 8 / 4 = 2.
+    axis.ink = {2, 2, 1, 2, 2, 0};
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 2, 3, 2)).edges, 0.5);
 }
 
 // The glyphs sit alike in cells of their own pitch, and drift by a line

@@ -192,6 +192,28 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
          0, 3,
          {"Columns: 16 of 8 pixel columns at a pitch of 11, the first from 14",
           "Rows: 16 of 16 pixel rows at a pitch of 16, the first from 16", "    labels left of the glyph rows: "}},
+        // No blank column between the cells: the labels' column hides the
+        // margin's side of each cell, and only the ink's repetition at a
+        // pitch of 8 finds the cells, taken as the labels confirm them.
+        {"hex labels, no blank column between the cells", "Lat2-TerminusBold14",
+         with(layout(16, 5, 1, 7, 0, 0, 1), [](psf::Layout& l) { l.pitchLabels = true, l.pad32 = true; }), 0, 256,
+         0, 3,
+         {"Columns: 16 of 8 pixel columns at a pitch of 8, the first from 13",
+          "Rows: 16 of 14 pixel rows at a pitch of 15, the first from 16"}},
+        // The cells touch both ways: the rules' grid left five glyph rows
+        // out as ink below the grid and cut the columns at a pitch of 60.
+        {"hex labels, the cells touching both ways", "CyrAsia-TerminusBold24x12",
+         with(layout(16, 0, 3, 7, 6, 0, 0), [](psf::Layout& l) { l.pitchLabels = true, l.pad32 = true; }), 0, 256,
+         0, 3,
+         {"Columns: 16 of 12 pixel columns at a pitch of 12, the first from 12",
+          "Rows: 16 of 24 pixel rows at a pitch of 24, the first from 27"}},
+        // Whole cells continued to the padded edge hold no glyph: the
+        // labels name 16 columns, and the cells past them are margin.
+        {"hex labels under a title, the sheet padded past them", "CyrKoi-TerminusBold16",
+         with(layout(16, 0, 4, 2, 2, 0, 2), [](psf::Layout& l) { l.pitchLabels = l.title = true, l.pad32 = true; }),
+         0, 256, 0, 3,
+         {"Columns: 16 of 8 pixel columns at a pitch of 8, the first from 8",
+          "Rows: 16 of 16 pixel rows at a pitch of 18, the first from 47"}},
         // One blank column between the cells: whole cells of 9 would fit
         // a line to the left as well, but the blank columns place them,
         // after labels of two digits and a space (3 x 8 columns).
