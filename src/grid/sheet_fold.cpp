@@ -33,9 +33,9 @@ std::vector<size_t> leadingGroups(const std::vector<InkRun>& runs, size_t minRun
 }
 
 // The group left out may end in glyph rows that sit apart only because
-// their glyphs are short (box drawing, control pictures): each run that
+// their glyphs are short or narrow (box drawing, control pictures, "¦"): each run that
 // lies wholly in the window one pitch before the first is a glyph row.
-AxisGrid regainRows(AxisGrid grid, const std::vector<InkRun>& runs) {
+AxisGrid regainCells(AxisGrid grid, const std::vector<InkRun>& runs) {
     for (;;) {
         const int64_t from = grid.start - grid.pitch;
         if (from < 0) return grid;
@@ -96,7 +96,7 @@ std::optional<AxisGrid> withoutLabels(const AxisGrid& grid, const std::vector<bo
         if (!grid.found || (apart.pitch == grid.pitch && (columns || apart.size < grid.size)) ||
             (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells) ||
             (!columns && apart.pitch < grid.pitch && apart.inkCells >= grid.inkCells - cellsHolding(runs, *g, grid)))
-            return columns ? apart : regainRows(apart, runs);
+            return regainCells(apart, runs);
         break;
     }
     return std::nullopt;
@@ -114,9 +114,59 @@ AxisGrid withoutNearTitle(const AxisGrid& grid, const std::vector<bool>& blank, 
         const AxisGrid apart = findAxisGrid(withoutGroup(blank, runs, *g), given);
         if (apart.found && apart.inkCells >= 4 && apart.pitch == grid.pitch && apart.size < grid.size &&
             !inGridWindow(runs[*g].last, apart))
-            return regainRows(apart, runs);
+            return regainCells(apart, runs);
     }
     return grid;
+}
+
+bool windowBlank(const std::vector<uint64_t>& ink, int64_t start, int64_t size) {
+    for (int64_t i = std::max<int64_t>(start, 0); i < start + size && i < static_cast<int64_t>(ink.size()); ++i)
+        if (ink[static_cast<size_t>(i)] > 0) return false;
+    return true;
+}
+
+// Lines between the windows of `columns`, within their span, that hold ink.
+int64_t inkBetweenWindows(const std::vector<uint64_t>& ink, const AxisGrid& columns) {
+    const int64_t end = std::min<int64_t>(columns.start + (columns.count - 1) * columns.pitch + columns.size,
+                                          static_cast<int64_t>(ink.size()));
+    int64_t lines = 0;
+    for (int64_t x = std::max<int64_t>(columns.start, 0); x < end; ++x)
+        if (ink[static_cast<size_t>(x)] > 0 && !inGridWindow(x, columns)) ++lines;
+    return lines;
+}
+
+// A title exactly a pitch above the glyphs folds in as a glyph row of its
+// own. Its letters follow each other at the font's width, not at the
+// cells' pitch, so they fill the blank lines between the cells that every
+// glyph row below leaves blank: the first row is a title when the columns
+// fold without it, and not with it (or at another pitch, or over fewer
+// cells), and its ink lies between their windows. (A stray pixel there is
+// no title: two lines at least. Wide glyphs in the first row only narrow
+// the windows the others leave: the columns fold with them too, at the
+// same pitch over as many cells.)
+void leaveOutTitleRow(SheetSearch& s) {
+    if (s.rowsFixed || s.columnsFixed || s.rowGiven.count > 0 || !s.rows.found || s.rows.count < 2) return;
+    const AxisGrid& withTitle = s.columns;
+    AxisGrid below = s.rows;
+    below.start += below.pitch;
+    --below.count;
+    below.inkCells = std::max<int64_t>(below.inkCells - 1, 0);
+    // A title nearly two pitches above leaves a blank row between.
+    const std::vector<uint64_t> rowLines = rowTotals(*s.unruled, nullptr);
+    while (below.count > 1 && windowBlank(rowLines, below.start, below.size)) {
+        below.start += below.pitch;
+        --below.count;
+    }
+    const AxisGrid columns = foldLines(columnTotals(*s.unruled, &below), s.columnGiven, true);
+    if (!columns.found || columns.wholeCells || columns.noSeparator || columns.count < 2) return;
+    if (withTitle.found && !withTitle.wholeCells && !withTitle.noSeparator && withTitle.pitch == columns.pitch &&
+        withTitle.count >= columns.count)
+        return;
+    AxisGrid first = s.rows;
+    first.count = 1;
+    if (inkBetweenWindows(columnTotals(*s.unruled, &first), columns) < 2) return;
+    s.rows = below;
+    s.columns = columns;
 }
 
 }  // namespace
@@ -150,4 +200,5 @@ void foldBothWays(SheetSearch& s) {
             if (s.rows.found) s.columns = foldColumns(&s.rows);
         }
     }
+    leaveOutTitleRow(s);
 }

@@ -90,4 +90,46 @@ TEST(SheetFold, TitleNearlyAPitchAboveStaysOutside) {
     expectAxis(grid.columns, {1, 3, 4, 8}, "columns");
 }
 
+// The first two columns hold narrow glyphs at the left of their cells, so
+// they stand apart from the rest like a group of row labels: the cells
+// they lie in, one pitch before the others and then one more, are glyph
+// columns all the same.
+TEST(SheetFold, NarrowFirstGlyphColumnsStayInTheGrid) {
+    std::vector<std::string> art(24);
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 10; ++c)
+            place(art, 1 + c * 7, 1 + r * 7, c < 2 ? "x/x/x/x/x" : "xxxxx/x...x/x.x.x/x...x/xxxxx");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 72), {}, {}, 72);
+    expectAxis(grid.columns, {1, 5, 7, 10}, "columns");
+    expectAxis(grid.rows, {1, 5, 7, 3}, "rows");
+}
+
+// A title in the glyphs' own font exactly a pitch above three glyph rows
+// folds in as a glyph row. Its letters follow each other at four pixels,
+// not at the cells' pitch of five, and fill the blank columns between the
+// cells: it is a title, left out, and the columns fold without it.
+TEST(SheetFold, TitleAPitchAboveIsNoGlyphRow) {
+    std::vector<std::string> art(28);
+    for (size_t k = 0; k < 6; ++k) place(art, 1 + k * 4, 1, "xxx/x.x/xxx/x.x/x.x");
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 8; ++c) place(art, 1 + c * 5, 8 + r * 7, "xxx/x.x/x.x/x.x/xxx");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 48), {}, {}, 48);
+    expectAxis(grid.rows, {8, 5, 7, 3}, "rows");
+    expectAxis(grid.columns, {1, 3, 5, 8}, "columns");
+}
+
+// Wide glyphs in the first glyph row reach into lines the rows below
+// leave blank, yet leave a blank line between their cells: the columns
+// fold with them at the same pitch, and the row stays a glyph row.
+TEST(SheetFold, WideFirstGlyphRowIsNoTitle) {
+    std::vector<std::string> art(28);
+    for (size_t r = 0; r < 4; ++r)
+        for (size_t c = 0; c < 8; ++c)
+            place(art, (r == 0 ? 0 : 1) + c * 5, 1 + r * 7, r == 0 ? "xxxx/x..x/xxxx/x..x/x..x" : "xxx/x.x/x.x/x.x/xxx");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 48), {}, {}, 48);
+    expectAxis(grid.rows, {1, 5, 7, 4}, "rows");
+    EXPECT_EQ(grid.columns.pitch, 5);
+    EXPECT_EQ(grid.columns.count, 8);
+}
+
 }  // namespace
