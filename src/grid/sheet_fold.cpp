@@ -169,6 +169,35 @@ void leaveOutTitleRow(SheetSearch& s) {
     s.columns = columns;
 }
 
+// Windows of `columns` that hold ink in the glyph row `row` of `rows`.
+int64_t inkedCellsOfRow(const FontSheet& sheet, const AxisGrid& rows, int64_t row, const AxisGrid& columns) {
+    AxisGrid one = rows;
+    one.start += row * rows.pitch;
+    one.count = 1;
+    const std::vector<uint64_t> ink = columnTotals(sheet, &one);
+    int64_t cells = 0;
+    for (int64_t c = 0; c < columns.count; ++c)
+        if (!windowBlank(ink, columns.start + c * columns.pitch, columns.size)) ++cells;
+    return cells;
+}
+
+// A title of a single letter (a word of which the font drawn holds one
+// letter) a pitch above the glyphs fits a cell as a glyph would. A font's
+// first glyph row is seldom one glyph and then blank code points above
+// rows that are mostly glyphs: such a row is the title.
+void leaveOutLoneLetterRow(SheetSearch& s) {
+    if (s.rowsFixed || s.rowGiven.count > 0 || !s.rows.found || !s.columns.found || s.rows.count < 3 ||
+        s.columns.count < 8 || inkedCellsOfRow(*s.unruled, s.rows, 0, s.columns) != 1)
+        return;
+    const int64_t rowsInSheet = std::min(s.rows.count, ceilDiv(s.unruled->height - s.rows.start, s.rows.pitch));
+    int64_t inked = 0;
+    for (int64_t r = 1; r < rowsInSheet; ++r) inked += inkedCellsOfRow(*s.unruled, s.rows, r, s.columns);
+    if (2 * inked < (rowsInSheet - 1) * s.columns.count) return;
+    s.rows.start += s.rows.pitch;
+    --s.rows.count;
+    s.rows.inkCells = std::max<int64_t>(s.rows.inkCells - 1, 0);
+}
+
 }  // namespace
 
 AxisGrid foldLines(const std::vector<uint64_t>& ink, const AxisGiven& given, bool columns) {
@@ -201,4 +230,5 @@ void foldBothWays(SheetSearch& s) {
         }
     }
     leaveOutTitleRow(s);
+    leaveOutLoneLetterRow(s);
 }

@@ -132,4 +132,27 @@ TEST(SheetFold, WideFirstGlyphRowIsNoTitle) {
     EXPECT_EQ(grid.columns.count, 8);
 }
 
+// A title of one letter a pitch above three full glyph rows fits the
+// first cell as a glyph would; a first glyph row of one glyph and seven
+// blank cells above rows of glyphs is that title, and is left out.
+TEST(SheetFold, LoneLetterAPitchAboveIsATitle) {
+    std::vector<std::string> art(28);
+    place(art, 1, 1, "xxx/x../x../x../xxx");
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 8; ++c) place(art, 1 + c * 5, 8 + r * 7, "xxx/x.x/x.x/x.x/xxx");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 48), {}, {}, 48);
+    expectAxis(grid.rows, {8, 5, 7, 3}, "rows");
+    expectAxis(grid.columns, {1, 3, 5, 8}, "columns");
+}
+
+// A first glyph row of a few glyphs above rows of glyphs stays a glyph row.
+TEST(SheetFold, FirstRowOfFewGlyphsIsNoTitle) {
+    std::vector<std::string> art(28);
+    for (size_t c = 0; c < 2; ++c) place(art, 1 + c * 5, 1, "xxx/x../x../x../xxx");
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 8; ++c) place(art, 1 + c * 5, 8 + r * 7, "xxx/x.x/x.x/x.x/xxx");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 48), {}, {}, 48);
+    expectAxis(grid.rows, {1, 5, 7, 4}, "rows");
+}
+
 }  // namespace
