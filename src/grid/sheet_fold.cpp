@@ -220,8 +220,16 @@ void foldBothWays(SheetSearch& s) {
     };
     s.rows = foldRows(nullptr);
     if (s.rows.found) {
+        const AxisGrid rowsAtFirst = s.rows;
         s.columns = foldColumns(&s.rows);
         if (s.columns.found) s.rows = foldRows(&s.columns);
+        // Rows that left out a title this time read the columns again
+        // without it: its letters hid the blank lines between the first
+        // cells, which then looked set apart like labels.
+        if (s.rows.found && s.rows.start > rowsAtFirst.start) {
+            const AxisGrid columns = foldColumns(&s.rows);
+            if (columns.found && columns.pitch == s.columns.pitch && columns.count > s.columns.count) s.columns = columns;
+        }
     } else {
         s.columns = foldColumns(nullptr);
         if (s.columns.found) {

@@ -155,4 +155,18 @@ TEST(SheetFold, FirstRowOfFewGlyphsIsNoTitle) {
     expectAxis(grid.rows, {1, 5, 7, 4}, "rows");
 }
 
+// A title close above the glyphs folds in with the rows at first, and its
+// letters, at four pixels and not the cells' five, join the first cells
+// into one run of ink that the columns leave out. Once the rows leave the
+// title out, the columns are read again without it: every cell is there.
+TEST(SheetFold, ColumnsReadAgainOnceTheRowsLeaveTheTitleOut) {
+    std::vector<std::string> art(28);
+    for (size_t k = 0; k < 4; ++k) place(art, 1 + k * 4, 2, "xxx/x.x/xxx/x.x");
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 12; ++c) place(art, 1 + c * 5, 8 + r * 7, "xxx/x.x/x.x/x.x/xxx");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {}, {}, 64);
+    expectAxis(grid.rows, {8, 5, 7, 3}, "rows");
+    expectAxis(grid.columns, {1, 3, 5, 12}, "columns");
+}
+
 }  // namespace
