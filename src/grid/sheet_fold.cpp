@@ -135,6 +135,14 @@ int64_t inkBetweenWindows(const std::vector<uint64_t>& ink, const AxisGrid& colu
     return lines;
 }
 
+// Lines of `ink` outside every window of `grid`.
+int64_t inkOutsideWindows(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
+    int64_t lines = 0;
+    for (int64_t x = 0; x < static_cast<int64_t>(ink.size()); ++x)
+        if (ink[static_cast<size_t>(x)] > 0 && !inGridWindow(x, grid)) ++lines;
+    return lines;
+}
+
 // A title exactly a pitch above the glyphs folds in as a glyph row of its
 // own. Its letters follow each other at the font's width, not at the
 // cells' pitch, so they fill the blank lines between the cells that every
@@ -164,7 +172,14 @@ void leaveOutTitleRow(SheetSearch& s) {
         return;
     AxisGrid first = s.rows;
     first.count = 1;
-    if (inkBetweenWindows(columnTotals(*s.unruled, &first), columns) < 2) return;
+    const std::vector<uint64_t> firstInk = columnTotals(*s.unruled, &first);
+    // Glyphs in the first row above cells the rows below leave blank fit
+    // the windows the columns fold to with them, at the pitch the rows
+    // below show a whole multiple of.
+    if (withTitle.found && !withTitle.wholeCells && !withTitle.noSeparator && withTitle.pitch < columns.pitch &&
+        columns.pitch % withTitle.pitch == 0 && inkOutsideWindows(firstInk, withTitle) < 2)
+        return;
+    if (inkBetweenWindows(firstInk, columns) < 2) return;
     s.rows = below;
     s.columns = columns;
 }
