@@ -1,7 +1,6 @@
 #include "grid/grid_edges.h"
 
-#include <algorithm>
-
+#include "grid/line_ink.h"
 #include "grid/sheet_search.h"
 
 bool fillsEdges(const AxisGrid& grid, int64_t lines) {
@@ -24,16 +23,6 @@ void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given, int64_t 
     grid.count += grid.leadingBlankCells;
     grid.start = phase;
 }
-
-namespace {
-
-bool blankLines(const std::vector<uint64_t>& ink, int64_t from, int64_t to) {
-    for (int64_t i = std::max<int64_t>(from, 0); i < to && i < static_cast<int64_t>(ink.size()); ++i)
-        if (ink[static_cast<size_t>(i)] > 0) return false;
-    return true;
-}
-
-}  // namespace
 
 void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const AxisGiven& given,
                    const std::vector<uint64_t>& ink) {

@@ -119,12 +119,6 @@ AxisGrid withoutNearTitle(const AxisGrid& grid, const std::vector<bool>& blank, 
     return grid;
 }
 
-bool windowBlank(const std::vector<uint64_t>& ink, int64_t start, int64_t size) {
-    for (int64_t i = std::max<int64_t>(start, 0); i < start + size && i < static_cast<int64_t>(ink.size()); ++i)
-        if (ink[static_cast<size_t>(i)] > 0) return false;
-    return true;
-}
-
 // Lines between the windows of `columns`, within their span, that hold ink.
 int64_t inkBetweenWindows(const std::vector<uint64_t>& ink, const AxisGrid& columns) {
     const int64_t end = std::min<int64_t>(columns.start + (columns.count - 1) * columns.pitch + columns.size,
@@ -161,7 +155,7 @@ void leaveOutTitleRow(SheetSearch& s) {
     below.inkCells = std::max<int64_t>(below.inkCells - 1, 0);
     // A title nearly two pitches above leaves a blank row between.
     const std::vector<uint64_t> rowLines = rowTotals(*s.unruled, nullptr);
-    while (below.count > 1 && windowBlank(rowLines, below.start, below.size)) {
+    while (below.count > 1 && blankLines(rowLines, below.start, below.start + below.size)) {
         below.start += below.pitch;
         --below.count;
     }
@@ -192,7 +186,7 @@ int64_t inkedCellsOfRow(const FontSheet& sheet, const AxisGrid& rows, int64_t ro
     const std::vector<uint64_t> ink = columnTotals(sheet, &one);
     int64_t cells = 0;
     for (int64_t c = 0; c < columns.count; ++c)
-        if (!windowBlank(ink, columns.start + c * columns.pitch, columns.size)) ++cells;
+        if (!blankLines(ink, columns.start + c * columns.pitch, columns.start + c * columns.pitch + columns.size)) ++cells;
     return cells;
 }
 
