@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "grid/line_ink.h"
 #include "grid/sheet_search.h"
 #include "grid/sheet_signals.h"
 
 namespace {
 
 bool windowBlank(const AxisGrid& grid, int64_t k, const std::vector<uint64_t>& ink) {
-    const int64_t lines = static_cast<int64_t>(ink.size());
-    for (int64_t i = grid.start + k * grid.pitch; i < grid.start + k * grid.pitch + grid.size; ++i)
-        if (i >= 0 && i < lines && ink[static_cast<size_t>(i)] > 0) return false;
-    return true;
+    const int64_t from = grid.start + k * grid.pitch;
+    return blankLines(ink, from, from + grid.size);
 }
 
 }  // namespace
@@ -37,7 +36,8 @@ void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given, int64_t 
     grid.start = phase;
 }
 
-void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const AxisGiven& given) {
+void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const AxisGiven& given,
+                   const std::vector<uint64_t>& ink) {
     if (given.count > 0 || rows.leadingBlankCells > 0 || rows.wholeCells || rows.inkCells < 2 ||
         (columns.count != 16 && columns.count != 32) || columns.inkCells != columns.count)
         return;
@@ -45,6 +45,8 @@ void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const
     const int64_t p = rows.pitch;
     if (whole(rows.count * columns.count) || rows.start + rows.count * p + rows.size <= lines) return;
     for (int64_t k = 1; k <= 4 && rows.start - k * p >= 0; ++k) {
+        // A row with ink (a title) is no blank glyph row, nor are those before it.
+        if (!blankLines(ink, rows.start - k * p, rows.start)) return;
         if (!whole((rows.count + k) * columns.count)) continue;
         rows.leadingBlankCells = k;
         rows.leadingBlankFont = (rows.count + k) * columns.count;
@@ -88,6 +90,6 @@ void fillEdges(SheetSearch& s) {
             fillToEdges(tie.other, tie.rows ? height : width, tie.rows ? s.rowGiven : s.columnGiven,
                         tie.rows ? rowsMost : columnsMost);
     } else if (rows.found && columns.found && !tie.found) {
-        wholeFontRows(rows, columns, height, s.rowGiven);
+        wholeFontRows(rows, columns, height, s.rowGiven, s.rowLines);
     }
 }

@@ -22,8 +22,9 @@ void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given, int64_t 
 // to 31 left empty) look like more margin. They are cells when with them,
 // and only with them, the sheet holds a whole font of 128, 256 or 512
 // glyphs, and no further glyph row fits after the last: a full grid of 16
-// or 32 glyphs a row.
-void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const AxisGiven& given);
+// or 32 glyphs a row. Rows with ink in `ink` (a title) are none of them.
+void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const AxisGiven& given,
+                   const std::vector<uint64_t>& ink);
 
 // Whole cells that fill the sheet with a blank cell at each end of every
 // line of cells (the first and the last window of `grid` hold no ink) have

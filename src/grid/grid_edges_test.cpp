@@ -84,7 +84,8 @@ TEST(GridEdges, BlankRowsThatMakeAWholeFont) {
     rows.inkCells = 6;
     AxisGrid columns = foundGrid(0, 8, 8, 16);
     columns.inkCells = 16;
-    wholeFontRows(rows, columns, 116, {});
+    const std::vector<uint64_t> blankAbove(116, 0);
+    wholeFontRows(rows, columns, 116, {}, blankAbove);
     EXPECT_EQ(rows.start, 48);
     EXPECT_EQ(rows.count, 8);
     EXPECT_EQ(rows.leadingBlankCells, 2);
@@ -92,8 +93,18 @@ TEST(GridEdges, BlankRowsThatMakeAWholeFont) {
 
     AxisGrid roomy = foundGrid(64, 8, 8, 6);
     roomy.inkCells = 6;
-    wholeFontRows(roomy, columns, 120, {});  // a seventh row fits: a margin
+    wholeFontRows(roomy, columns, 120, {}, std::vector<uint64_t>(120, 0));  // a seventh row fits: a margin
     EXPECT_EQ(roomy.leadingBlankCells, 0);
+
+    // A title in the row before the glyphs: no blank glyph rows there.
+    AxisGrid titled = foundGrid(64, 8, 8, 6);
+    titled.inkCells = 6;
+    std::vector<uint64_t> titleAbove(116, 0);
+    titleAbove[58] = 5;
+    wholeFontRows(titled, columns, 116, {}, titleAbove);
+    EXPECT_EQ(titled.leadingBlankCells, 0);
+    EXPECT_EQ(titled.start, 64);
+    EXPECT_EQ(titled.count, 6);
 }
 
 // Six whole cells of 4 lines; ink in the windows marked '#'. Blank cells at

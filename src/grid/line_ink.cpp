@@ -45,3 +45,9 @@ void dropStrays(std::vector<bool>& blank, const std::vector<uint64_t>& ink) {
     for (int k = 0; k < 2 && back - front >= 2 && sums[front] <= light; ++k) clear(front++);
     for (int k = 0; k < 2 && back - front >= 2 && sums[back] <= light; ++k) clear(back--);
 }
+
+bool blankLines(const std::vector<uint64_t>& ink, int64_t from, int64_t to) {
+    for (int64_t i = std::max<int64_t>(from, 0); i < to && i < static_cast<int64_t>(ink.size()); ++i)
+        if (ink[static_cast<size_t>(i)] > 0) return false;
+    return true;
+}

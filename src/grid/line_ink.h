@@ -14,6 +14,10 @@ int64_t firstInkOf(const std::vector<uint64_t>& ink);
 // Lines from the first with ink to the last; 0 when none holds ink.
 int64_t spanOf(const std::vector<uint64_t>& ink);
 
+// True when no line from `from` up to `to` (not included) holds ink; lines
+// past either end of `ink` hold none.
+bool blankLines(const std::vector<uint64_t>& ink, int64_t from, int64_t to);
+
 // True for each line without ink.
 std::vector<bool> blankOf(const std::vector<uint64_t>& ink);
 

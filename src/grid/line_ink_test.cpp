@@ -49,4 +49,16 @@ TEST(LineInk, StrayMarksAtTheEndsAreDropped) {
     }
 }
 
+// Lines [from, to) of 0 0 5 0 0: blank unless they take in line 2;
+// lines past either end hold nothing.
+TEST(LineInk, BlankLinesFromTo) {
+    const std::vector<uint64_t> ink = {0, 0, 5, 0, 0};
+    EXPECT_TRUE(blankLines(ink, 0, 2));
+    EXPECT_FALSE(blankLines(ink, 0, 3));
+    EXPECT_FALSE(blankLines(ink, 2, 3));
+    EXPECT_TRUE(blankLines(ink, 3, 9));
+    EXPECT_TRUE(blankLines(ink, -4, 2));
+    EXPECT_FALSE(blankLines(ink, -4, 9));
+}
+
 }  // namespace

@@ -15,6 +15,22 @@ int64_t coveredLines(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
     return covered;
 }
 
+// The ink without a block set apart before the first window or after the
+// last one (a title, labels) by two blank lines more than the gap between
+// the windows: no glyphs, and a pitch a line off would take them in or
+// leave them out by chance.
+std::vector<uint64_t> withoutInkApart(std::vector<uint64_t> ink, const AxisGrid& grid) {
+    const int64_t lines = static_cast<int64_t>(ink.size()), apart = grid.pitch - grid.size + 2;
+    const int64_t first = std::max<int64_t>(grid.start, 0);
+    const int64_t end = std::min(grid.start + (grid.count - 1) * grid.pitch + grid.size, lines);
+    int64_t before = first - 1, after = end;
+    while (before >= 0 && ink[static_cast<size_t>(before)] == 0) --before;
+    while (after < lines && ink[static_cast<size_t>(after)] == 0) ++after;
+    if (before >= 0 && first - 1 - before >= apart) std::fill(ink.begin(), ink.begin() + before + 1, 0);
+    if (after < lines && after - end >= apart) std::fill(ink.begin() + after, ink.end(), 0);
+    return ink;
+}
+
 // The sheet's width: as drawn when known, else as stored.
 int64_t widthToFill(const SheetSearch& s) { return s.width > 0 ? s.width : widthOf(*s.searched); }
 
@@ -86,12 +102,13 @@ AxisGrid splitWindows(const AxisGrid& grid, const BandProfile& byCell, const Axi
     return grid;
 }
 
-AxisGrid settlePitch(const AxisGrid& found, const std::vector<uint64_t>& ink, const AxisGiven& given,
+AxisGrid settlePitch(const AxisGrid& found, const std::vector<uint64_t>& sheetInk, const AxisGiven& given,
                      const BandProfile& byCell, AxisGrid& runnerUp, double& bestAgreement,
                      double& runnerUpAgreement) {
     runnerUp = AxisGrid{};
     bestAgreement = runnerUpAgreement = 0;
     if (!found.found || found.wholeCells || found.inkCells < 2 || found.pitch < 3) return found;
+    const std::vector<uint64_t> ink = withoutInkApart(sheetInk, found);
     // Ink left out is worse than any placement: a pitch that holds more
     // ink lines wins outright, and only equals are told by placement.
     std::vector<AxisGrid> candidates{found};

@@ -33,9 +33,9 @@ std::vector<size_t> leadingGroups(const std::vector<InkRun>& runs, size_t minRun
 }
 
 // The group left out may end in glyph rows that sit apart only because
-// their glyphs are short (box drawing, control pictures): each run that
+// their glyphs are short or narrow (box drawing, control pictures, "¦"): each run that
 // lies wholly in the window one pitch before the first is a glyph row.
-AxisGrid regainRows(AxisGrid grid, const std::vector<InkRun>& runs) {
+AxisGrid regainCells(AxisGrid grid, const std::vector<InkRun>& runs) {
     for (;;) {
         const int64_t from = grid.start - grid.pitch;
         if (from < 0) return grid;
@@ -96,7 +96,7 @@ std::optional<AxisGrid> withoutLabels(const AxisGrid& grid, const std::vector<bo
         if (!grid.found || (apart.pitch == grid.pitch && (columns || apart.size < grid.size)) ||
             (apart.pitch < grid.pitch && apart.inkCells > grid.inkCells) ||
             (!columns && apart.pitch < grid.pitch && apart.inkCells >= grid.inkCells - cellsHolding(runs, *g, grid)))
-            return columns ? apart : regainRows(apart, runs);
+            return regainCells(apart, runs);
         break;
     }
     return std::nullopt;
@@ -114,9 +114,97 @@ AxisGrid withoutNearTitle(const AxisGrid& grid, const std::vector<bool>& blank, 
         const AxisGrid apart = findAxisGrid(withoutGroup(blank, runs, *g), given);
         if (apart.found && apart.inkCells >= 4 && apart.pitch == grid.pitch && apart.size < grid.size &&
             !inGridWindow(runs[*g].last, apart))
-            return regainRows(apart, runs);
+            return regainCells(apart, runs);
     }
     return grid;
+}
+
+// Lines between the windows of `columns`, within their span, that hold ink.
+int64_t inkBetweenWindows(const std::vector<uint64_t>& ink, const AxisGrid& columns) {
+    const int64_t end = std::min<int64_t>(columns.start + (columns.count - 1) * columns.pitch + columns.size,
+                                          static_cast<int64_t>(ink.size()));
+    int64_t lines = 0;
+    for (int64_t x = std::max<int64_t>(columns.start, 0); x < end; ++x)
+        if (ink[static_cast<size_t>(x)] > 0 && !inGridWindow(x, columns)) ++lines;
+    return lines;
+}
+
+// Lines of `ink` outside every window of `grid`.
+int64_t inkOutsideWindows(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
+    int64_t lines = 0;
+    for (int64_t x = 0; x < static_cast<int64_t>(ink.size()); ++x)
+        if (ink[static_cast<size_t>(x)] > 0 && !inGridWindow(x, grid)) ++lines;
+    return lines;
+}
+
+// A title exactly a pitch above the glyphs folds in as a glyph row of its
+// own. Its letters follow each other at the font's width, not at the
+// cells' pitch, so they fill the blank lines between the cells that every
+// glyph row below leaves blank: the first row is a title when the columns
+// fold without it, and not with it (or at another pitch, or over fewer
+// cells), and its ink lies between their windows. (A stray pixel there is
+// no title: two lines at least. Wide glyphs in the first row only narrow
+// the windows the others leave: the columns fold with them too, at the
+// same pitch over as many cells.)
+void leaveOutTitleRow(SheetSearch& s) {
+    if (s.rowsFixed || s.columnsFixed || s.rowGiven.count > 0 || !s.rows.found || s.rows.count < 2) return;
+    const AxisGrid& withTitle = s.columns;
+    AxisGrid below = s.rows;
+    below.start += below.pitch;
+    --below.count;
+    below.inkCells = std::max<int64_t>(below.inkCells - 1, 0);
+    // A title nearly two pitches above leaves a blank row between.
+    const std::vector<uint64_t> rowLines = rowTotals(*s.unruled, nullptr);
+    while (below.count > 1 && blankLines(rowLines, below.start, below.start + below.size)) {
+        below.start += below.pitch;
+        --below.count;
+    }
+    const AxisGrid columns = foldLines(columnTotals(*s.unruled, &below), s.columnGiven, true);
+    if (!columns.found || columns.wholeCells || columns.noSeparator || columns.count < 2) return;
+    if (withTitle.found && !withTitle.wholeCells && !withTitle.noSeparator && withTitle.pitch == columns.pitch &&
+        withTitle.count >= columns.count)
+        return;
+    AxisGrid first = s.rows;
+    first.count = 1;
+    const std::vector<uint64_t> firstInk = columnTotals(*s.unruled, &first);
+    // Glyphs in the first row above cells the rows below leave blank fit
+    // the windows the columns fold to with them, at the pitch the rows
+    // below show a whole multiple of.
+    if (withTitle.found && !withTitle.wholeCells && !withTitle.noSeparator && withTitle.pitch < columns.pitch &&
+        columns.pitch % withTitle.pitch == 0 && inkOutsideWindows(firstInk, withTitle) < 2)
+        return;
+    if (inkBetweenWindows(firstInk, columns) < 2) return;
+    s.rows = below;
+    s.columns = columns;
+}
+
+// Windows of `columns` that hold ink in the glyph row `row` of `rows`.
+int64_t inkedCellsOfRow(const FontSheet& sheet, const AxisGrid& rows, int64_t row, const AxisGrid& columns) {
+    AxisGrid one = rows;
+    one.start += row * rows.pitch;
+    one.count = 1;
+    const std::vector<uint64_t> ink = columnTotals(sheet, &one);
+    int64_t cells = 0;
+    for (int64_t c = 0; c < columns.count; ++c)
+        if (!blankLines(ink, columns.start + c * columns.pitch, columns.start + c * columns.pitch + columns.size)) ++cells;
+    return cells;
+}
+
+// A title of a single letter (a word of which the font drawn holds one
+// letter) a pitch above the glyphs fits a cell as a glyph would. A font's
+// first glyph row is seldom one glyph and then blank code points above
+// rows that are mostly glyphs: such a row is the title.
+void leaveOutLoneLetterRow(SheetSearch& s) {
+    if (s.rowsFixed || s.rowGiven.count > 0 || !s.rows.found || !s.columns.found || s.rows.count < 3 ||
+        s.columns.count < 8 || inkedCellsOfRow(*s.unruled, s.rows, 0, s.columns) != 1)
+        return;
+    const int64_t rowsInSheet = std::min(s.rows.count, ceilDiv(s.unruled->height - s.rows.start, s.rows.pitch));
+    int64_t inked = 0;
+    for (int64_t r = 1; r < rowsInSheet; ++r) inked += inkedCellsOfRow(*s.unruled, s.rows, r, s.columns);
+    if (2 * inked < (rowsInSheet - 1) * s.columns.count) return;
+    s.rows.start += s.rows.pitch;
+    --s.rows.count;
+    s.rows.inkCells = std::max<int64_t>(s.rows.inkCells - 1, 0);
 }
 
 }  // namespace
@@ -141,8 +229,16 @@ void foldBothWays(SheetSearch& s) {
     };
     s.rows = foldRows(nullptr);
     if (s.rows.found) {
+        const AxisGrid rowsAtFirst = s.rows;
         s.columns = foldColumns(&s.rows);
         if (s.columns.found) s.rows = foldRows(&s.columns);
+        // Rows that left out a title this time read the columns again
+        // without it: its letters hid the blank lines between the first
+        // cells, which then looked set apart like labels.
+        if (s.rows.found && s.rows.start > rowsAtFirst.start) {
+            const AxisGrid columns = foldColumns(&s.rows);
+            if (columns.found && columns.pitch == s.columns.pitch && columns.count > s.columns.count) s.columns = columns;
+        }
     } else {
         s.columns = foldColumns(nullptr);
         if (s.columns.found) {
@@ -150,4 +246,6 @@ void foldBothWays(SheetSearch& s) {
             if (s.rows.found) s.columns = foldColumns(&s.rows);
         }
     }
+    leaveOutTitleRow(s);
+    leaveOutLoneLetterRow(s);
 }
