@@ -27,4 +27,18 @@ TEST(SheetFinder, ScaledTwice) {
     expectAxis(grid.rows, {2, 6, 8, 3}, "rows");
 }
 
+// A column count given far past the sheet is kept, and the rows are found:
+// whether the first glyph row is a one-letter title reads only the windows
+// over the sheet (reading each of two billion in turn took a second here,
+// and past the fuzzer's time limit under its instrumentation).
+TEST(SheetFinder, AColumnCountGivenFarPastTheSheet) {
+    std::vector<std::string> art(13);
+    for (size_t k = 0; k < 27; ++k) place(art, 1 + (k % 9) * 4, 1 + (k / 9) * 4, kSolidGlyphs[k % 8]);
+    AxisGiven columns;
+    columns.size = 3, columns.pitch = 4, columns.count = 2000000000;
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {}, columns, 64);
+    EXPECT_EQ(grid.columns.count, 2000000000);
+    expectAxis(grid.rows, {1, 3, 4, 3}, "rows");
+}
+
 }  // namespace

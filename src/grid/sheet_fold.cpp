@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "grid/grid_candidates.h"
 #include "grid/cell_bands.h"
 #include "grid/line_ink.h"
 #include "grid/sheet_search.h"
@@ -183,11 +184,8 @@ int64_t inkedCellsOfRow(const FontSheet& sheet, const AxisGrid& rows, int64_t ro
     AxisGrid one = rows;
     one.start += row * rows.pitch;
     one.count = 1;
-    const std::vector<uint64_t> ink = columnTotals(sheet, &one);
-    int64_t cells = 0;
-    for (int64_t c = 0; c < columns.count; ++c)
-        if (!blankLines(ink, columns.start + c * columns.pitch, columns.start + c * columns.pitch + columns.size)) ++cells;
-    return cells;
+    // Read in one pass over the lines: a given count may be billions.
+    return inkedWindows(columns, columnTotals(sheet, &one));
 }
 
 // A title of a single letter (a word of which the font drawn holds one
