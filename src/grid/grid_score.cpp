@@ -79,12 +79,14 @@ double edgesOf(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
     const auto at = [&](int64_t i) { return i >= 0 && i < lines ? ink[static_cast<size_t>(i)] : 0; };
     if (grid.size < grid.pitch) {
         uint64_t gap = 0, inside = 0;
-        for (int64_t k = 0; k < grid.count; ++k)
-            for (int64_t o = 0; o < grid.pitch; ++o) {
-                const int64_t i = grid.start + k * grid.pitch + o;
-                if (o < grid.size) inside += at(i);
+        // Only the lines on the sheet: a given pitch may be billions.
+        for (int64_t k = 0; k < grid.count; ++k) {
+            const int64_t from = grid.start + k * grid.pitch;
+            for (int64_t i = std::max<int64_t>(from, 0); i < std::min(from + grid.pitch, lines); ++i) {
+                if (i - from < grid.size) inside += at(i);
                 else if (k + 1 < grid.count) gap += at(i);
             }
+        }
         const uint64_t gapLines = static_cast<uint64_t>((grid.count - 1) * (grid.pitch - grid.size));
         return gapLines == 0 ? 0 : share(gap * static_cast<uint64_t>(grid.count * grid.size), inside * gapLines);
     }
