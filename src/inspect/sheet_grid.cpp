@@ -113,6 +113,41 @@ std::string offsetChoices(const AxisAnalysis& axis, bool columns) {
     return text;
 }
 
+// A direction without a grid: why, and the value to give (or, where a
+// margin hides where the cells begin, the border to cut or the offsets).
+void explainFailure(const AxisGrid& rows, const AxisGrid& columns, SheetAnalysis& a) {
+    const bool rowsTouch = touching(rows, a.rows.pitchGiven || a.rows.sizeGiven, columns);
+    const bool columnsTouch =
+        touching(columns, a.columns.pitchGiven || a.columns.sizeGiven, rows);
+    if (rowsTouch) {
+        a.rows.settled.found = false;
+        a.rows.settled.failure = "one cell spans all the ink; the glyphs seem to touch";
+    }
+    if (columnsTouch) {
+        a.columns.settled.found = false;
+        a.columns.settled.failure = "one cell spans all the ink; the glyphs seem to touch";
+    }
+    if (!a.columns.settled.found) {
+        a.failure = "columns: " + a.columns.settled.failure;
+        a.advice = "give the glyph width (-cW) or the horizontal pitch (-rX)";
+    }
+    if (!a.rows.settled.found) {
+        a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: " +
+                    a.rows.settled.failure;
+        a.advice = a.advice.empty() ? "give the glyph height (-cH) or the vertical pitch (-rY)"
+                                    : "give the glyph width and height (-cW, -cH) or the "
+                                      "pitches (-rX, -rY)";
+    }
+    if (a.rows.settled.phaseHidden || a.columns.settled.phaseHidden) {
+        const std::string cut =
+            "cut the border off the sheet, with any title or labels in it, so that the cells fill it to its edges" +
+            offsetChoices(a.rows, false) + offsetChoices(a.columns, true);
+        const bool onlyBorder = (a.rows.settled.found || a.rows.settled.phaseHidden) &&
+                                (a.columns.settled.found || a.columns.settled.phaseHidden);
+        a.advice = onlyBorder ? cut : a.advice + ", and " + cut;
+    }
+}
+
 }  // namespace
 
 void findOwnGrid(const FontSheet& sheet, SheetAnalysis& a) {
@@ -182,36 +217,7 @@ SheetAnalysis analyseSheet(FontSheet& sheet, const InspectArgs& args, const Shee
     // it is looked for only when given values leave ink out.
     a.ownPending = anyGiven(rowGiven) || anyGiven(columnGiven);
     if (!a.ownPending) keepOwnGrid(found, a);
-    const bool rowsTouch = touching(rows, a.rows.pitchGiven || a.rows.sizeGiven, columns);
-    const bool columnsTouch =
-        touching(columns, a.columns.pitchGiven || a.columns.sizeGiven, rows);
-    if (rowsTouch) {
-        a.rows.settled.found = false;
-        a.rows.settled.failure = "one cell spans all the ink; the glyphs seem to touch";
-    }
-    if (columnsTouch) {
-        a.columns.settled.found = false;
-        a.columns.settled.failure = "one cell spans all the ink; the glyphs seem to touch";
-    }
-    if (!a.columns.settled.found) {
-        a.failure = "columns: " + a.columns.settled.failure;
-        a.advice = "give the glyph width (-cW) or the horizontal pitch (-rX)";
-    }
-    if (!a.rows.settled.found) {
-        a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: " +
-                    a.rows.settled.failure;
-        a.advice = a.advice.empty() ? "give the glyph height (-cH) or the vertical pitch (-rY)"
-                                    : "give the glyph width and height (-cW, -cH) or the "
-                                      "pitches (-rX, -rY)";
-    }
-    if (a.rows.settled.phaseHidden || a.columns.settled.phaseHidden) {
-        const std::string cut =
-            "cut the border off the sheet, with any title or labels in it, so that the cells fill it to its edges" +
-            offsetChoices(a.rows, false) + offsetChoices(a.columns, true);
-        const bool onlyBorder = (a.rows.settled.found || a.rows.settled.phaseHidden) &&
-                                (a.columns.settled.found || a.columns.settled.phaseHidden);
-        a.advice = onlyBorder ? cut : a.advice + ", and " + cut;
-    }
+    explainFailure(rows, columns, a);
     a.ok = a.failure.empty();
     return a;
 }
