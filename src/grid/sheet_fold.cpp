@@ -120,22 +120,19 @@ AxisGrid withoutNearTitle(const AxisGrid& grid, const std::vector<bool>& blank, 
     return grid;
 }
 
-// Lines between the windows of `columns`, within their span, that hold ink.
-int64_t inkBetweenWindows(const std::vector<uint64_t>& ink, const AxisGrid& columns) {
-    const int64_t end = std::min<int64_t>(columns.start + (columns.count - 1) * columns.pitch + columns.size,
-                                          static_cast<int64_t>(ink.size()));
+// Lines of `ink` from `from` up to `to` outside every window of `grid`
+// that hold ink.
+int64_t inkOutsideWindows(const std::vector<uint64_t>& ink, const AxisGrid& grid, int64_t from, int64_t to) {
     int64_t lines = 0;
-    for (int64_t x = std::max<int64_t>(columns.start, 0); x < end; ++x)
-        if (ink[static_cast<size_t>(x)] > 0 && !inGridWindow(x, columns)) ++lines;
+    for (int64_t x = std::max<int64_t>(from, 0); x < std::min<int64_t>(to, static_cast<int64_t>(ink.size())); ++x)
+        if (ink[static_cast<size_t>(x)] > 0 && !inGridWindow(x, grid)) ++lines;
     return lines;
 }
 
-// Lines of `ink` outside every window of `grid`.
-int64_t inkOutsideWindows(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
-    int64_t lines = 0;
-    for (int64_t x = 0; x < static_cast<int64_t>(ink.size()); ++x)
-        if (ink[static_cast<size_t>(x)] > 0 && !inGridWindow(x, grid)) ++lines;
-    return lines;
+// The same between the windows, within their span.
+int64_t inkBetweenWindows(const std::vector<uint64_t>& ink, const AxisGrid& columns) {
+    return inkOutsideWindows(ink, columns, columns.start,
+                             columns.start + (columns.count - 1) * columns.pitch + columns.size);
 }
 
 // A title exactly a pitch above the glyphs folds in as a glyph row of its
@@ -172,20 +169,29 @@ void leaveOutTitleRow(SheetSearch& s) {
     // the windows the columns fold to with them, at the pitch the rows
     // below show a whole multiple of.
     if (withTitle.found && !withTitle.wholeCells && !withTitle.noSeparator && withTitle.pitch < columns.pitch &&
-        columns.pitch % withTitle.pitch == 0 && inkOutsideWindows(firstInk, withTitle) < 2)
+        columns.pitch % withTitle.pitch == 0 &&
+        inkOutsideWindows(firstInk, withTitle, 0, static_cast<int64_t>(firstInk.size())) < 2)
         return;
     if (inkBetweenWindows(firstInk, columns) < 2) return;
     s.rows = below;
     s.columns = columns;
 }
 
-// Windows of `columns` that hold ink in the glyph row `row` of `rows`.
-int64_t inkedCellsOfRow(const FontSheet& sheet, const AxisGrid& rows, int64_t row, const AxisGrid& columns) {
-    AxisGrid one = rows;
-    one.start += row * rows.pitch;
-    one.count = 1;
-    // Read in one pass over the lines: a given count may be billions.
-    return inkedWindows(columns, columnTotals(sheet, &one));
+// Windows of `columns` that hold ink in each glyph row of `rows` on the
+// sheet, from row 0, all read in one pass over the sheet; none when row 0
+// lies before it. Each row's windows are counted in one pass over its
+// lines: a given count may be billions.
+std::vector<int64_t> inkedCellsByRow(const FontSheet& sheet, const AxisGrid& rows, const AxisGrid& columns) {
+    const CellRun cells = cellsOf(rows);
+    if (firstCellOnSheet(cells) > 0) return {};
+    const BandProfile byRow = columnsByCell(sheet, cells);
+    std::vector<int64_t> inked;
+    for (int64_t b = 0; b < byRow.bands; ++b) {
+        const auto from = byRow.ink.begin() + static_cast<long>(b * byRow.lines);
+        std::vector<uint64_t> ink(from, from + static_cast<long>(byRow.lines));
+        inked.push_back(inkedWindows(columns, ink));
+    }
+    return inked;
 }
 
 // A title of a single letter (a word of which the font drawn holds one
@@ -194,12 +200,14 @@ int64_t inkedCellsOfRow(const FontSheet& sheet, const AxisGrid& rows, int64_t ro
 // rows that are mostly glyphs: such a row is the title.
 void leaveOutLoneLetterRow(SheetSearch& s) {
     if (s.rowsFixed || s.rowGiven.count > 0 || !s.rows.found || !s.columns.found || s.rows.count < 3 ||
-        s.columns.count < 8 || inkedCellsOfRow(*s.unruled, s.rows, 0, s.columns) != 1)
+        s.columns.count < 8)
         return;
-    const int64_t rowsInSheet = std::min(s.rows.count, ceilDiv(s.unruled->height - s.rows.start, s.rows.pitch));
-    int64_t inked = 0;
-    for (int64_t r = 1; r < rowsInSheet; ++r) inked += inkedCellsOfRow(*s.unruled, s.rows, r, s.columns);
-    if (2 * inked < (rowsInSheet - 1) * s.columns.count) return;
+    const std::vector<int64_t> inked = inkedCellsByRow(*s.unruled, s.rows, s.columns);
+    if (inked.empty() || inked[0] != 1) return;
+    const int64_t rowsInSheet = static_cast<int64_t>(inked.size());
+    int64_t below = 0;
+    for (int64_t r = 1; r < rowsInSheet; ++r) below += inked[static_cast<size_t>(r)];
+    if (2 * below < (rowsInSheet - 1) * s.columns.count) return;
     s.rows.start += s.rows.pitch;
     --s.rows.count;
     s.rows.inkCells = std::max<int64_t>(s.rows.inkCells - 1, 0);
