@@ -56,6 +56,17 @@ void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const
     }
 }
 
+void wholeStripRow(AxisGrid& columns, const AxisGrid& rows, const AxisGiven& given) {
+    if (!columns.found || !rows.found || rows.count != 1 || columns.wholeCells || columns.leadingBlankCells > 0 ||
+        given.count > 0 || given.startGiven || columns.pitch <= 0 || columns.start < columns.pitch)
+        return;
+    if (columns.count + 1 != 16 && columns.count + 1 != 32) return;
+    columns.leadingBlankCells = 1;
+    columns.leadingBlankRow = true;
+    columns.count += 1;
+    columns.start -= columns.pitch;
+}
+
 void dropMarginCells(AxisGrid& grid, const std::vector<uint64_t>& ink, const AxisGiven& given) {
     if (!grid.found || !grid.wholeCells || given.count > 0 || given.startGiven || grid.count < 3 ||
         !windowBlank(grid, 0, ink) || !windowBlank(grid, grid.count - 1, ink))
@@ -91,5 +102,6 @@ void fillEdges(SheetSearch& s) {
                         tie.rows ? rowsMost : columnsMost);
     } else if (rows.found && columns.found && !tie.found) {
         wholeFontRows(rows, columns, height, s.rowGiven, s.rowLines);
+        wholeStripRow(columns, rows, s.columnGiven);
     }
 }

@@ -26,6 +26,12 @@ void fillToEdges(AxisGrid& grid, int64_t lines, const AxisGiven& given, int64_t 
 void wholeFontRows(AxisGrid& rows, const AxisGrid& columns, int64_t lines, const AxisGiven& given,
                    const std::vector<uint64_t>& ink);
 
+// A single glyph row inside a margin may begin with a blank glyph (the
+// space, or code 0 left empty) that looks like more margin. It is a cell
+// when with it, and only with it, the row holds 16 or 32 glyphs, as the
+// rows of a chart do; more blank cells are as likely a margin.
+void wholeStripRow(AxisGrid& columns, const AxisGrid& rows, const AxisGiven& given);
+
 // Whole cells that fill the sheet with a blank cell at each end of every
 // line of cells (the first and the last window of `grid` hold no ink) have
 // a margin a cell wide around them: no font leaves its first and its last

@@ -107,6 +107,32 @@ TEST(GridEdges, BlankRowsThatMakeAWholeFont) {
     EXPECT_EQ(titled.count, 6);
 }
 
+// A single row of glyphs of 3 x 3 at a pitch of 4 from column 9, inside a
+// margin: 15 of them begin with a blank cell (the space), as a row of 16
+// does; 14 or 16 keep their margin, and so do two rows of 15.
+TEST(GridEdges, BlankCellThatMakesAWholeRow) {
+    struct Case {
+        size_t glyphs, rows;
+        ExpectedAxis columns;
+        int64_t leadingBlank;
+    };
+    const Case cases[] = {
+        {15, 1, {5, 3, 4, 16}, 1},
+        {14, 1, {9, 3, 4, 14}, 0},
+        {16, 1, {9, 3, 4, 16}, 0},
+        {15, 2, {9, 3, 4, 15}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> art(3 + 4 * c.rows + 2);
+        for (size_t row = 0; row < c.rows; ++row)
+            for (size_t k = 0; k < c.glyphs; ++k) place(art, 9 + 4 * k, 3 + 4 * row, kSolidGlyphs[k % 8]);
+        const SheetGrid grid = findSheetGrid(sheetFromArt(art, 96), {}, {}, 9 + 4 * 16 + 3);
+        expectAxis(grid.columns, c.columns, "columns");
+        EXPECT_EQ(grid.columns.leadingBlankCells, c.leadingBlank) << c.glyphs << " glyphs, " << c.rows << " rows";
+        EXPECT_EQ(grid.columns.leadingBlankRow, c.leadingBlank > 0);
+    }
+}
+
 // Six whole cells of 4 lines; ink in the windows marked '#'. Blank cells at
 // both ends are a margin a cell wide and are dropped; at one end only, or
 // where the count or the start was given, or between spaced windows, they

@@ -53,6 +53,8 @@ struct AxisGrid {
     // Non-zero when the sheet does not fill to its edges but with those
     // cells holds this many glyphs, a whole font.
     int64_t leadingBlankFont = 0;
+    // Set when a single row inside a margin holds 16 or 32 glyphs with them.
+    bool leadingBlankRow = false;
     // Not found because a margin around whole cells leaves it open whether
     // they begin a line earlier or later: no value given to the finder
     // decides that, only cutting the margin off.

@@ -54,6 +54,7 @@ std::string axisLines(const char* title, const char* sizeName, const char* lineN
                                    : plural.substr(0, plural.size() - 1) + " 0 holds no ink and is written as a "
                                                                             "blank glyph (") +
                 (g.leadingBlankFont > 0 ? "with them the sheet holds " + str(g.leadingBlankFont) + " glyphs, a whole font"
+                 : g.leadingBlankRow    ? "with it the row holds " + str(g.count) + " glyphs, as a chart's rows do"
                                         : std::string("the grid fills the sheet")) +
                 ")\n";
     }
