@@ -1,11 +1,41 @@
 #include "grid/grid_check.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
+int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
+    // The first and last inked line of each row window, from the pieces it
+    // holds whole.
+    std::map<int64_t, std::pair<int64_t, int64_t>> inked;
+    for (const InkComponent& piece : pieces) {
+        const WindowReach down = windowReach(rows, piece.top, piece.bottom);
+        const WindowReach across = windowReach(columns, piece.left, piece.right);
+        if (piece.pixels <= kStrayPixels || !down.within || across.from > across.to) continue;
+        const auto [at, fresh] = inked.try_emplace(down.from, piece.top, piece.bottom);
+        if (fresh) continue;
+        at->second.first = std::min(at->second.first, piece.top);
+        at->second.second = std::max(at->second.second, piece.bottom);
+    }
+    const auto small = [&](const std::pair<int64_t, int64_t>& ink) {
+        return 2 * (ink.second - ink.first + 1) <= rows.size;
+    };
+    for (auto it = inked.begin(); it != inked.end(); ++it) {
+        const auto next = std::next(it);
+        if (next == inked.end() || next->first != it->first + 1) continue;
+        const int64_t upperMiddle = rows.start + it->first * rows.pitch + rows.size / 2;
+        const int64_t lowerMiddle = rows.start + next->first * rows.pitch + (rows.size + 1) / 2;
+        if ((small(it->second) && it->second.first >= upperMiddle) ||
+            (small(next->second) && next->second.second < lowerMiddle))
+            return it->first;
+    }
+    return -1;
+}
+
 GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
     GridCheck check;
+    check.halfRows = halfRowPair(pieces, rows, columns);
     std::set<std::pair<int64_t, int64_t>> crossing;
     const auto written = [&](const InkComponent& piece, WindowReach& down, WindowReach& across) {
         down = windowReach(rows, piece.top, piece.bottom);

@@ -24,9 +24,20 @@ struct GridCheck {
     // Cells whose glyph ink runs past their window into paper the windows
     // leave out (not into the next cell of whole cells that touch).
     int64_t crossingCells = 0;
+    // The first of two neighbouring glyph rows that hold the parts of one
+    // taller glyph row (accents set apart from their letters by a blank
+    // line): -1 when no two do.
+    int64_t halfRows = -1;
     // More than half the weight is cut apart one way: the grid slices the
     // glyphs, and that direction's grid is wrong.
     bool slices(bool rows) const { return 2 * (rows ? rowCutWeight : columnCutWeight) > checkedWeight; }
 };
+
+// The first of two neighbouring inked row windows of which one holds ink
+// in no more than half its lines, all in the half that faces the other:
+// glyph rows hold glyphs of about the height of their windows, so such a
+// row is the top (or the bottom) of the row beside it, cut off by a blank
+// line. -1 when no two rows are so.
+int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
 
 GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "grids.h"
+#include "sheet_art.h"
+#include "small_sheets.h"
 
 namespace {
 
@@ -65,6 +67,39 @@ TEST(GridCheck, ALargePieceWeighsNoMoreThanTheMedianOne) {
     EXPECT_EQ(check.columnCutWeight, 9u);
     EXPECT_EQ(check.checkedWeight, 36u);
     EXPECT_FALSE(check.slices(false));
+}
+
+// Two glyph rows of windows 6 lines tall at a pitch of 7 (lines 0-5 and
+// 7-12), two columns of 3 at a pitch of 4. A row whose ink takes no more
+// than half its lines, on the side of the other row, is the accents (or
+// the hooks below) of the other's glyphs: the two are one taller row.
+TEST(GridCheck, TwoRowsThatAreThePartsOfOneGlyphRow) {
+    const std::string tall = "x.x/x.x/xxx/x.x/x.x/x.x", accent = "xxx/.x.", hook = ".x./xxx";
+    struct Case {
+        const char* what;
+        std::string upper, lower;
+        size_t upperAt, lowerAt;
+        int64_t halfRows;
+    };
+    const Case cases[] = {
+        {"accents over letters", accent, tall, 4, 7, 0},
+        {"hooks under letters", tall, hook, 0, 7, 0},
+        {"two rows of letters", tall, tall, 0, 7, -1},
+        {"small glyphs away from the letters", accent, tall, 0, 7, -1},
+        {"hooks away from the letters", tall, hook, 0, 11, -1},
+        {"low glyphs over half their row", "xxx/.x./.x./xxx", tall, 2, 7, -1},
+    };
+    const AxisGrid rows = foundGrid(0, 6, 7, 2), columns = foundGrid(0, 3, 4, 2);
+    for (const Case& c : cases) {
+        std::vector<std::string> art(13, std::string(8, '.'));
+        for (const size_t x : {size_t{0}, size_t{4}}) {
+            place(art, x, c.upperAt, c.upper);
+            place(art, x, c.lowerAt, c.lower);
+        }
+        const std::vector<InkComponent> pieces = inkComponents(sheetFromArt(art, 8));
+        EXPECT_EQ(halfRowPair(pieces, rows, columns), c.halfRows) << c.what;
+        EXPECT_EQ(checkGrid(pieces, rows, columns).halfRows, c.halfRows) << c.what;
+    }
 }
 
 }  // namespace

@@ -112,16 +112,22 @@ void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection
     const auto pieces = [](int64_t n) { return std::to_string(n) + (n == 1 ? " piece" : " pieces"); };
     const bool rowsFound = !wasGiven(args, "-cH") && !wasGiven(args, "-rY");
     const bool columnsFound = !wasGiven(args, "-cW") && !wasGiven(args, "-rX");
-    const bool rows = rowsFound && check.slices(true), columns = columnsFound && check.slices(false);
+    const bool sliced = rowsFound && check.slices(true), halves = rowsFound && check.halfRows >= 0;
+    const bool rows = sliced || halves, columns = columnsFound && check.slices(false);
     if (!rows && !columns) return;
     a.ok = false;
     if (columns)
         a.failure = "columns: the windows would cut " + pieces(check.columnCutPieces) + " of glyph ink apart (" +
                     percent(check.columnCutPixels) + " % of the ink)";
-    if (rows)
+    if (sliced)
         a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: the windows would cut " +
                     pieces(check.rowCutPieces) + " of glyph ink apart (" + percent(check.rowCutPixels) +
                     " % of the ink)";
+    else if (halves)
+        a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: glyph rows " +
+                    std::to_string(check.halfRows) + " and " + std::to_string(check.halfRows + 1) +
+                    " look like the parts of one taller glyph row (accents set apart from their letters by a "
+                    "blank line): one of them holds ink in no more than half its lines, on the side of the other";
     a.advice = rows && columns ? "give the glyph width and height (-cW, -cH) or the pitches (-rX, -rY)"
                : rows          ? "give the glyph height (-cH) or the vertical pitch (-rY)"
                                : "give the glyph width (-cW) or the horizontal pitch (-rX)";
