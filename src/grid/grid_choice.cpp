@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/components.h"
+#include "grid/grid_close.h"
 #include "grid/grid_phase.h"
 #include "grid/grid_labels.h"
 #include "grid/sheet_signals.h"
@@ -48,12 +49,15 @@ RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored) {
 // its labels and the glyph lines the rules left out with them (as a
 // block set apart) are what kept the rules from the grid, and its glyphs
 // may touch as the score allows for.
-bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerdict& columns, bool labelled) {
+// `evenClose`: whether it would be taken if it won clearly where it is close.
+bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerdict& columns, bool labelled,
+                bool evenClose = false) {
     if (!d.rows.grid.found || !d.columns.grid.found || (!d.rowsOverruled && !d.columnsOverruled)) return false;
-    const auto fine = [labelled](bool overruled, bool close, const ScoredAxis& chosen, const RulesVerdict& rules,
-                                 bool otherOverruled, const RulesVerdict& other) {
+    const auto fine = [labelled, evenClose](bool overruled, bool close, const ScoredAxis& chosen,
+                                            const RulesVerdict& rules, bool otherOverruled, const RulesVerdict& other) {
         if (!overruled) return true;
-        if (close || !(rules.faulty || labelled) || !(labelled ? explainsTheChart(chosen) : explainsTheInk(chosen)))
+        if ((close && !evenClose) || !(rules.faulty || labelled) ||
+            !(labelled ? explainsTheChart(chosen) : explainsTheInk(chosen)))
             return false;
         return rules.found || !other.found || otherOverruled || other.count == 1 || labelled;
     };
@@ -162,10 +166,19 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     // The rules' own candidates come first in each list.
     const bool labelled = chartLabels(searched, s.decision.rows.grid, s.decision.columns.grid).found;
     if (!labelled) s = firstOf(s, rowCandidates.size(), columnCandidates.size());
+    else labelsDecide(searched, s.decision);
     chosen.decision = s.decision;
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
-    if (!takesScore(d, rulesVerdict(s.rows), rulesVerdict(s.columns), labelled)) {
+    const RulesVerdict rowRules = rulesVerdict(s.rows), columnRules = rulesVerdict(s.columns);
+    if (!takesScore(d, rowRules, columnRules, labelled)) {
+        // Close to another grid, where the rules' grid leaves glyphs out:
+        // the user decides, as neither grid is safe to write.
+        if ((rulesLeaveGlyphsOut(s.rows) || rulesLeaveGlyphsOut(s.columns)) &&
+            takesScore(d, rowRules, columnRules, labelled, true)) {
+            askWhereClose(d, g);
+            return chosen;
+        }
         d.rowsOverruled = d.columnsOverruled = false;
     } else {
         for (const bool rows : {true, false}) {

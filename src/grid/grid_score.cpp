@@ -184,7 +184,8 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
         }
     }
     score.cut = share(cut, axis.totalWeight);
-    score.outside = share(between, axis.totalWeight) + kApartShare * share(apart, axis.totalWeight);
+    score.leftOut = share(between, axis.totalWeight);
+    score.outside = score.leftOut + kApartShare * share(apart, axis.totalWeight);
     score.placement = 1 - commonPlace(tops, bottoms, placed);
     // Windows with ink, counted once each.
     const auto windows = std::count(inked.begin(), inked.end(), 1);

@@ -41,6 +41,9 @@ struct AxisScore {
     // labels) a quarter, as it is likelier not part of the font, unless it
     // lies farther than a few pitches on (glyph rows the windows left out).
     double outside = 0;
+    // The share of the weight that no window reaches and that is no block
+    // set apart: glyphs the windows leave out.
+    double leftOut = 0;
     // Whole cells: the ink of each inked cell's lighter edge line against
     // its mean line, as glyphs leave a line of their cell blank. Windows
     // with lines between them: the ink of those lines against the mean.

@@ -80,6 +80,7 @@ TEST(GridScore, InkSetApartCostsLessThanInkBetweenWindows) {
     // Windows 0-1 and 8-9: piece 1 (lines 4-5) between, piece 3 (14-15) after.
     const AxisScore s = scoreAxisGrid(axis, foundGrid(0, 2, 8, 2));
     EXPECT_DOUBLE_EQ(s.outside, 2.0 / 8 + kApartShare * 2.0 / 8);
+    EXPECT_DOUBLE_EQ(s.leftOut, 2.0 / 8);  // glyphs left out: the ink between only
     EXPECT_EQ(s.cut, 0);
     // Windows over the first three glyphs leave only the block below out.
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 2, 4, 3)).outside, kApartShare * 2.0 / 8);
@@ -95,6 +96,7 @@ TEST(GridScore, InkFarPastTheWindowsIsNotSetApart) {
     const ScoreAxis axis = drawnAxis("00.......11.....22");
     const AxisScore s = scoreAxisGrid(axis, foundGrid(0, 2, 3, 1));
     EXPECT_DOUBLE_EQ(s.outside, kApartShare * 2.0 / 6 + 2.0 / 6);
+    EXPECT_DOUBLE_EQ(s.leftOut, 2.0 / 6);
     // Before the first window alike.
     const AxisScore before = scoreAxisGrid(drawnAxis("22.....11.......00"), foundGrid(16, 2, 3, 1));
     EXPECT_DOUBLE_EQ(before.outside, kApartShare * 2.0 / 6 + 2.0 / 6);

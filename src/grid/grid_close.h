@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "grid/grid_decision.h"
+#include "grid/sheet_finder.h"
+
+class FontSheet;
+
+// When the score's grid wins one way by less than a clear margin: what
+// else tells the two grids apart, and what the user is asked where nothing
+// does.
+
+// A chart's labels at the pitch the score chose tell it from a runner-up
+// close to it at whose pitch they are no labels (a window of a pitch twice
+// as long holds two): the chart's grid is then no longer close.
+void labelsDecide(const FontSheet& sheet, GridDecision& decision);
+
+// Ink that the rules' grid leaves out among or far past its windows is
+// glyphs, not a title: beyond this share of the weight, that grid is no
+// safe fallback where the score's grid is close.
+constexpr double kGlyphsLeftOut = 0.1;
+
+// Whether the rules' grid among `scored` (one direction's candidates)
+// leaves glyphs out.
+bool rulesLeaveGlyphsOut(const std::vector<ScoredAxis>& scored);
+
+// The score's grid both ways, and where it is close, the question for the
+// user: a runner-up at the same pitch begins its cells elsewhere, and the
+// offset decides (as where a margin hides the cells' phase: the direction
+// is not found); one at another pitch ties with it, and the pitch decides.
+void askWhereClose(const GridDecision& decision, SheetGrid& grid);

@@ -1,0 +1,111 @@
+#include "grid/grid_close.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grids.h"
+#include "sheet_art.h"
+#include "small_sheets.h"
+
+namespace {
+
+// A chart of cells of 3 x 3 at a pitch of 4 both ways: hex digits above
+// the five glyph columns and beside the five glyph rows, the corner blank.
+FontSheet labelledChart() {
+    const std::vector<std::string> digits = {"x../x../x..", "xx./..x/xx.", "xxx/..x/xxx", "x.x/xxx/..x", ".xx/x../.xx"};
+    const std::vector<std::string> glyphs = {"xxx/xxx/xxx", ".x./xxx/.x.", "x.x/.x./x.x", "..x/.x./x..",
+                                             "xxx/x.x/xxx", ".x./x.x/.x.", "xx./xx./...", "..x/..x/xxx"};
+    std::vector<std::string> art(24, std::string(24, '.'));
+    for (size_t k = 0; k < 5; ++k) {
+        place(art, 4 * (k + 1), 0, digits[k]);
+        place(art, 0, 4 * (k + 1), digits[k]);
+        for (size_t c = 0; c < 5; ++c) place(art, 4 * (c + 1), 4 * (k + 1), glyphs[(k * 3 + c) % 8]);
+    }
+    return sheetFromArt(art, 24);
+}
+
+ScoredAxis scored(const AxisGrid& grid, double placement = 0) {
+    ScoredAxis s;
+    s.grid = grid;
+    s.score.placement = placement;
+    return s;
+}
+
+// The score chose the labels' pitch of 4 both ways, close to a runner-up
+// each way. A runner-up of twice the pitch holds two labels a window: the
+// labels decide. One of the same pitch, a window wider, holds them as
+// labels too: it stays close.
+TEST(GridClose, ALabelledChartsPitchDecidesAgainstTwiceIt) {
+    const FontSheet sheet = labelledChart();
+    const AxisGrid cells = foundGrid(0, 3, 4, 6);
+    struct Case {
+        AxisGrid runnerUp;
+        bool close;
+    };
+    const Case cases[] = {{foundGrid(0, 7, 8, 3), false}, {foundGrid(0, 4, 4, 6), true}};
+    for (const Case& c : cases)
+        for (const bool rows : {true, false}) {
+            GridDecision d;
+            d.rows = d.columns = scored(cells);
+            (rows ? d.rowsClose : d.columnsClose) = true;
+            (rows ? d.rowsRunnerUp : d.columnsRunnerUp) = RunnerUp{true, scored(c.runnerUp), 0.01};
+            labelsDecide(sheet, d);
+            EXPECT_EQ(rows ? d.rowsClose : d.columnsClose, c.close) << c.runnerUp.pitch << (rows ? " rows" : " columns");
+        }
+}
+
+TEST(GridClose, TheRulesLeaveGlyphsOutPastAShare) {
+    const auto candidates = [](double rulesLeftOut, double otherLeftOut) {
+        std::vector<ScoredAxis> list(2);
+        list[0].fromRules = true;
+        list[0].score.leftOut = rulesLeftOut;
+        list[1].score.leftOut = otherLeftOut;
+        return list;
+    };
+    EXPECT_TRUE(rulesLeaveGlyphsOut(candidates(kGlyphsLeftOut, 0)));
+    EXPECT_FALSE(rulesLeaveGlyphsOut(candidates(kGlyphsLeftOut / 2, 0)));
+    EXPECT_FALSE(rulesLeaveGlyphsOut(candidates(0, 1)));  // only the rules' grid counts
+    EXPECT_FALSE(rulesLeaveGlyphsOut({}));
+}
+
+// The score's grid, close to a runner-up one way: at the same pitch, that
+// direction is not found and its phase is hidden (the offset decides); at
+// another pitch, the two tie (the pitch decides). The other direction is
+// the score's.
+TEST(GridClose, WhereCloseTheUserIsAsked) {
+    GridDecision d;
+    d.rows = scored(foundGrid(35, 12, 12, 16), 0.25);
+    d.columns = scored(foundGrid(1, 8, 8, 17));
+    d.rowsOverruled = d.columnsOverruled = true;
+    d.columnsClose = true;
+    d.columnsRunnerUp = RunnerUp{true, scored(foundGrid(2, 8, 8, 17)), 0.02};
+    SheetGrid g;
+    g.rows = foundGrid(74, 14, 15, 9);
+    g.columns = foundGrid(2, 7, 8, 15);
+    askWhereClose(d, g);
+    EXPECT_TRUE(g.rows.found);
+    EXPECT_EQ(g.rows.start, 35);
+    EXPECT_EQ(g.rows.count, 16);
+    EXPECT_FALSE(g.columns.found);
+    EXPECT_TRUE(g.columns.phaseHidden);
+    EXPECT_EQ(g.columns.start, 1);
+    EXPECT_FALSE(g.tie.found);
+
+    d.columnsClose = false;
+    d.rowsClose = true;
+    d.rowsRunnerUp = RunnerUp{true, scored(foundGrid(35, 24, 24, 8), 0.5), 0.05};
+    SheetGrid tied;
+    askWhereClose(d, tied);
+    EXPECT_TRUE(tied.columns.found);
+    EXPECT_EQ(tied.columns.start, 1);
+    ASSERT_TRUE(tied.tie.found);
+    EXPECT_TRUE(tied.tie.rows);
+    EXPECT_EQ(tied.tie.other.pitch, 24);
+    EXPECT_EQ(tied.rows.pitch, 12);
+    EXPECT_DOUBLE_EQ(tied.tie.agreement, 0.75);
+    EXPECT_DOUBLE_EQ(tied.tie.otherAgreement, 0.5);
+}
+
+}  // namespace
