@@ -1,5 +1,7 @@
 #include "grid/sheet_finder.h"
 
+#include <cstdint>
+
 #include "grid/dense_choice.h"
 #include "grid/given_grid.h"
 #include "grid/grid_labels.h"
@@ -60,17 +62,39 @@ void takeOutRules(SheetSearch& s) {
     s.searched = s.unruled;
 }
 
-AxisGrid fixRows(const SheetSearch& s, const AxisGiven& given) {
-    return givenGrid(given, rowInk(*s.unruled), rowBridges(*s.unruled));
+AxisGrid fixRows(const FontSheet& sheet, const AxisGiven& given) {
+    return givenGrid(given, rowInk(sheet), rowBridges(sheet));
 }
 
-AxisGrid fixColumns(const SheetSearch& s, const AxisGiven& given) {
-    std::vector<uint64_t> ink = columnInk(*s.unruled), bridges = columnBridges(*s.unruled);
+AxisGrid fixRows(const SheetSearch& s, const AxisGiven& given) { return fixRows(*s.unruled, given); }
+
+AxisGrid fixColumns(const SheetSearch& s, const AxisGiven& given, const FontSheet& sheet) {
+    std::vector<uint64_t> ink = columnInk(sheet), bridges = columnBridges(sheet);
     if (s.width > 0 && s.width < static_cast<int64_t>(ink.size())) {
         ink.resize(static_cast<size_t>(s.width));
         bridges.resize(static_cast<size_t>(s.width));
     }
     return givenGrid(given, ink, bridges);
+}
+
+AxisGrid fixColumns(const SheetSearch& s, const AxisGiven& given) { return fixColumns(s, given, *s.unruled); }
+
+// A title above the glyphs, or labels beside them, is ink that the windows
+// one way may take in at the cost of a few glyph pixels at the other end:
+// given both ways, each direction's first cell is sought again in the ink
+// within the span of the other's windows, the columns' first.
+void fixWithinEachOther(SheetSearch& s) {
+    const auto last = [](const AxisGrid& g) { return g.start + (g.count - 1) * g.pitch + g.size - 1; };
+    FontSheet band = *s.unruled;
+    if (!s.columnGiven.startGiven) {
+        clearOutside(band, s.fixedRows.start, last(s.fixedRows), 0, INT64_MAX);
+        s.fixedColumns = fixColumns(s, s.columnGiven, band);
+    }
+    if (!s.rowGiven.startGiven) {
+        band = *s.unruled;
+        clearOutside(band, 0, INT64_MAX, s.fixedColumns.start, last(s.fixedColumns));
+        s.fixedRows = fixRows(band, s.rowGiven);
+    }
 }
 
 // A chart's row of labels holds as much ink as a row of glyphs, so given
@@ -103,7 +127,10 @@ bool fixGivenDirections(SheetSearch& s) {
     s.rowsFixed = s.rowGiven.complete(), s.columnsFixed = s.columnGiven.complete();
     if (s.rowsFixed) s.fixedRows = fixRows(s, s.rowGiven);
     if (s.columnsFixed) s.fixedColumns = fixColumns(s, s.columnGiven);
-    if (s.rowsFixed && s.columnsFixed) passGivenLabels(s);
+    if (s.rowsFixed && s.columnsFixed) {
+        fixWithinEachOther(s);
+        passGivenLabels(s);
+    }
     return s.rowsFixed && s.columnsFixed;
 }
 

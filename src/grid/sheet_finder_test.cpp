@@ -41,4 +41,23 @@ TEST(SheetFinder, AColumnCountGivenFarPastTheSheet) {
     expectAxis(grid.rows, {1, 3, 4, 3}, "rows");
 }
 
+// Given values both ways, over two rows of four glyphs of 3 x 3 at a pitch
+// of 5 from (2, 6), under a title of solid blocks a column left of the
+// cells (from x 1, at the same pitch): over the whole sheet, windows from
+// x 1 hold the most ink, the title's, at the cost of a glyph column; in
+// the ink of the glyph rows' span alone the windows begin at x 2.
+TEST(SheetFinder, GivenValuesFindTheColumnsWithinTheRows) {
+    std::vector<std::string> art(16, std::string(24, '.'));
+    for (size_t k = 0; k < 4; ++k) {
+        place(art, 1 + 5 * k, 0, "xxx/xxx/xxx");
+        for (size_t row = 0; row < 2; ++row) place(art, 2 + 5 * k, 6 + 5 * row, "xx./x../xxx");
+    }
+    AxisGiven rows, columns;
+    rows.size = columns.size = 3, rows.pitch = columns.pitch = 5;
+    rows.count = 2, columns.count = 4;
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 24), rows, columns, 24);
+    expectAxis(grid.columns, {2, 3, 5, 4}, "columns");
+    expectAxis(grid.rows, {6, 3, 5, 2}, "rows");
+}
+
 }  // namespace
