@@ -21,16 +21,21 @@ int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& row
     const auto small = [&](const std::pair<int64_t, int64_t>& ink) {
         return 2 * (ink.second - ink.first + 1) <= rows.size;
     };
+    int64_t first = -1, pairs = 0;
     for (auto it = inked.begin(); it != inked.end(); ++it) {
         const auto next = std::next(it);
         if (next == inked.end() || next->first != it->first + 1) continue;
         const int64_t upperMiddle = rows.start + it->first * rows.pitch + rows.size / 2;
         const int64_t lowerMiddle = rows.start + next->first * rows.pitch + (rows.size + 1) / 2;
         if ((small(it->second) && it->second.first >= upperMiddle) ||
-            (small(next->second) && next->second.second < lowerMiddle))
-            return it->first;
+            (small(next->second) && next->second.second < lowerMiddle)) {
+            if (first < 0) first = it->first;
+            ++pairs;
+        }
     }
-    return -1;
+    // Rows cut in two make such a pair of every glyph row; a row of
+    // accents alone among many (combining marks) is a row of glyphs.
+    return 3 * pairs >= static_cast<int64_t>(inked.size()) ? first : -1;
 }
 
 GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {

@@ -37,7 +37,8 @@ struct GridCheck {
 // in no more than half its lines, all in the half that faces the other:
 // glyph rows hold glyphs of about the height of their windows, so such a
 // row is the top (or the bottom) of the row beside it, cut off by a blank
-// line. -1 when no two rows are so.
+// line. -1 when no two rows are so, or when such pairs are fewer than a
+// third of the inked rows: every glyph row cut in two makes a pair.
 int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
 
 GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
