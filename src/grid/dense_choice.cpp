@@ -5,6 +5,7 @@
 #include "grid/cell_bands.h"
 #include "grid/dense_cells.h"
 #include "grid/line_ink.h"
+#include "grid/pitch_settling.h"
 #include "grid/sheet_search.h"
 #include "grid/sheet_signals.h"
 
@@ -68,10 +69,15 @@ bool denseBetter(const AxisGrid& dense, const AxisGrid& folded, const AxisGiven&
     if (dense.phaseHidden && folded.found && dense.pitch == folded.pitch && dense.count == folded.count &&
         !leavesInkBetween(folded, inWindows))
         return false;
+    // A title or labels set apart from the fold's windows, within two
+    // pitches of them, are no glyphs it leaves out; more is glyph rows.
+    const int64_t end = folded.start + (folded.count - 1) * folded.pitch + folded.size;
+    const bool near = firstInkOf(ink) >= folded.start - 2 * folded.pitch && lastInkOf(ink) < end + 2 * folded.pitch;
+    const std::vector<uint64_t> glyphInk = near ? withoutInkApart(ink, folded) : ink;
     return given.pitch <= 0 && everyLineInked(dense, ink) &&
-           (leavesInk(folded, given, ink, 0.25) ||
+           (leavesInk(folded, given, glyphInk, 0.25) ||
             (dense.pitch == folded.pitch && (leavesInkBetween(folded, ink) || cutsInk(folded, ink))) ||
-            (leavesInk(folded, given, ink) && 2 * dense.count >= 3 * folded.inkCells) ||
+            (leavesInk(folded, given, glyphInk) && 2 * dense.count >= 3 * folded.inkCells) ||
             // Blank lines by chance every other cell: the fold takes two
             // cells for one, its pitch twice theirs or a line short.
             (folded.inkCells >= 2 &&

@@ -15,10 +15,11 @@ int64_t coveredLines(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
     return covered;
 }
 
-// The ink without a block set apart before the first window or after the
-// last one (a title, labels) by two blank lines more than the gap between
-// the windows: no glyphs, and a pitch a line off would take them in or
-// leave them out by chance.
+// The sheet's width: as drawn when known, else as stored.
+int64_t widthToFill(const SheetSearch& s) { return s.width > 0 ? s.width : widthOf(*s.searched); }
+
+}  // namespace
+
 std::vector<uint64_t> withoutInkApart(std::vector<uint64_t> ink, const AxisGrid& grid) {
     const int64_t lines = static_cast<int64_t>(ink.size()), apart = grid.pitch - grid.size + 2;
     const int64_t first = std::max<int64_t>(grid.start, 0);
@@ -30,11 +31,6 @@ std::vector<uint64_t> withoutInkApart(std::vector<uint64_t> ink, const AxisGrid&
     if (after < lines && after - end >= apart) std::fill(ink.begin() + after, ink.end(), 0);
     return ink;
 }
-
-// The sheet's width: as drawn when known, else as stored.
-int64_t widthToFill(const SheetSearch& s) { return s.width > 0 ? s.width : widthOf(*s.searched); }
-
-}  // namespace
 
 AxisGrid truerPitch(AxisGrid grid, const BandProfile& profile, const std::vector<uint64_t>& ink, int64_t lines) {
     const int64_t first = firstInkOf(ink), last = lastInkOf(ink);
@@ -120,8 +116,11 @@ AxisGrid settlePitch(const AxisGrid& found, const std::vector<uint64_t>& sheetIn
         std::vector<bool> blank = blankOf(ink);
         dropStrays(blank, ink);
         AxisGrid grid = findAxisGrid(blank, other);
-        if (grid.found && !grid.noSeparator && grid.start >= 0 && grid.inkCells == found.inkCells &&
-            grid.count == found.count) {
+        // A longer pitch may need one window less for the same glyph rows,
+        // the last one only a stray line of the shorter pitch's window.
+        const bool same = grid.inkCells == found.inkCells && grid.count == found.count;
+        const bool oneLess = delta > 0 && grid.count == found.count - 1 && grid.inkCells == grid.count;
+        if (grid.found && !grid.noSeparator && grid.start >= 0 && (same || oneLess)) {
             candidates.push_back(grid);
             covered.push_back(coveredLines(ink, grid));
         }

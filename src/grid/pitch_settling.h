@@ -19,6 +19,12 @@ struct SheetSearch;
 // sit alike in clearly more of them are taken instead.
 AxisGrid truerPitch(AxisGrid grid, const BandProfile& profile, const std::vector<uint64_t>& ink, int64_t lines);
 
+// The ink of each line without a block set apart before the first window
+// of `grid` or after the last one (a title, labels) by two blank lines
+// more than the gap between the windows: no glyphs, and a pitch a line
+// off would take them in or leave them out by chance.
+std::vector<uint64_t> withoutInkApart(std::vector<uint64_t> ink, const AxisGrid& grid);
+
 // Windows that each hold two to four glyphs side by side: a line inside
 // the window, where one glyph of a k-th of the pitch would end, is blank in
 // most cells, as the line after a glyph is, and far more often than the

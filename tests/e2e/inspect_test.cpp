@@ -274,6 +274,41 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         // cells of 33 or 34 are no two cells taken for one.
         {"three rows of 32, 16 x 32, 104 lines", "Lat15-Terminus32x16", layout(32, 0, 0, 0, 4, 1, 2), 32, 95, 0, 0,
          {"Rows: 3 of 30 pixel rows at a pitch of 34, the first from 1"}},
+        // Words a pitch above the glyphs, whose letters fill the blank
+        // columns between the cells: few glyph rows and a title set apart
+        // are no dense sheet.
+        {"a title a pitch above, over five rows", "CyrKoi-Terminus16",
+         with(layout(16, 16, 1, 19, 13, 1, 2),
+              [](psf::Layout& l) {
+                  l.title = true, l.titleText = "Font sheet", l.titleGap = 2, l.firstCode = 32, l.pad32 = true;
+              }),
+         32, 80, 0, 3,
+         {"pixel columns at a pitch of 9, the first from 16", "pixel rows at a pitch of 18, the first from 19"}},
+        // Rows 20 lines apart that blank lines fold at 19 as well, but for
+        // a stray line of the last row: the longer pitch holds it with one
+        // window less.
+        {"a title 3 lines above four rows", "Uni3-Terminus18x10",
+         with(layout(16, 17, 4, 16, 9, 3, 2),
+              [](psf::Layout& l) {
+                  l.title = true, l.titleText = "ABC", l.titleGap = 3, l.firstCode = 33, l.pad32 = true;
+              }),
+         33, 64, 0, 3, {"Rows: 4 of ", "pixel rows at a pitch of 20, the first from 25"}},
+        // One row of 16 from the space, inside a margin a cell wide (its
+        // title has no letters in the 16 glyphs drawn, so it stays blank).
+        {"one row of 16 from the space, inside a margin", "CyrAsia-Terminus20x10",
+         with(layout(16, 6, 2, 7, 1, 1, 2),
+              [](psf::Layout& l) {
+                  l.title = true, l.titleText = "TITLE", l.titleGap = 2, l.firstCode = 32;
+                  l.inverted = true, l.pad32 = true;
+              }),
+         32, 16, 0, 0,
+         {"Columns: 16 of ", "glyph column 0 holds no ink and is written as a blank glyph (with it the row holds 16 "
+                             "glyphs, as a chart's rows do)"}},
+        // Hex labels at the pitch of glyph rows that touch, under a title:
+        // twice the pitch holds two labels a window.
+        {"hex labels beside touching rows, a title above", "Lat7-Terminus12x6",
+         with(layout(16, 0, 4, 4, 10, 2, 0), [](psf::Layout& l) { l.pitchLabels = true, l.title = true, l.pad32 = true; }), 0, 256, 0,
+         3, {"Rows: 16 of 12 pixel rows at a pitch of 12, the first from 35"}},
         {"ten digits", "Lat15-Terminus16", layout(10, 5, 5, 5, 5, 2, 2), 48, 10},
         {"two rows of 48", "CyrAsia-Fixed18", layout(48, 1, 2, 3, 3, 1, 1), 32, 95, 0, 0,
          {"Rows: 2 of 16 pixel rows at a pitch of 19"}},
