@@ -100,26 +100,18 @@ TEST(GridCheck, TwoRowsThatAreThePartsOfOneGlyphRow) {
         EXPECT_EQ(halfRowPair(pieces, rows, columns), c.halfRows) << c.what;
         EXPECT_EQ(checkGrid(pieces, rows, columns).halfRows, c.halfRows) << c.what;
     }
+    // Four rows of windows, shapes drawn at the lines given, in both columns.
+    const auto fourRows = [&](const std::vector<std::pair<size_t, std::string>>& shapes) {
+        std::vector<std::string> art(27, std::string(8, '.'));
+        for (const size_t x : {size_t{0}, size_t{4}})
+            for (const auto& [y, shape] : shapes) place(art, x, y, shape);
+        return halfRowPair(inkComponents(sheetFromArt(art, 8)), foundGrid(0, 6, 7, 4), columns);
+    };
     // A row of accents above one row of letters, among four rows: a row of
     // glyphs (combining marks), not a glyph row cut in two.
-    std::vector<std::string> art(27, std::string(8, '.'));
-    for (const size_t x : {size_t{0}, size_t{4}}) {
-        place(art, x, 0, tall);
-        place(art, x, 7, tall);
-        place(art, x, 18, accent);
-        place(art, x, 21, tall);
-    }
-    const std::vector<InkComponent> pieces = inkComponents(sheetFromArt(art, 8));
-    EXPECT_EQ(halfRowPair(pieces, foundGrid(0, 6, 7, 4), columns), -1);
+    EXPECT_EQ(fourRows({{0, tall}, {7, tall}, {18, accent}, {21, tall}}), -1);
     // Twice as many rows of halves: every other row.
-    std::vector<std::string> halves(27, std::string(8, '.'));
-    for (const size_t x : {size_t{0}, size_t{4}}) {
-        place(halves, x, 4, accent);
-        place(halves, x, 7, tall);
-        place(halves, x, 18, accent);
-        place(halves, x, 21, tall);
-    }
-    EXPECT_EQ(halfRowPair(inkComponents(sheetFromArt(halves, 8)), foundGrid(0, 6, 7, 4), columns), 0);
+    EXPECT_EQ(fourRows({{4, accent}, {7, tall}, {18, accent}, {21, tall}}), 0);
 }
 
 }  // namespace
