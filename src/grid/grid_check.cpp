@@ -19,7 +19,7 @@ int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& row
         at->second.second = std::max(at->second.second, piece.bottom);
     }
     const auto small = [&](const std::pair<int64_t, int64_t>& ink) {
-        return 2 * (ink.second - ink.first + 1) <= rows.size;
+        return 3 * (ink.second - ink.first + 1) <= rows.size;
     };
     int64_t first = -1, pairs = 0;
     for (auto it = inked.begin(); it != inked.end(); ++it) {

@@ -34,8 +34,9 @@ struct GridCheck {
 };
 
 // The first of two neighbouring inked row windows of which one holds ink
-// in no more than half its lines, all in the half that faces the other:
-// glyph rows hold glyphs of about the height of their windows, so such a
+// in no more than a third of its lines, all in the half that faces the
+// other: glyph rows hold glyphs of about the height of their windows (a
+// row of glyphs that sit low still spans half its window), so such a
 // row is the top (or the bottom) of the row beside it, cut off by a blank
 // line. -1 when no two rows are so, or when such pairs are fewer than a
 // third of the inked rows: every glyph row cut in two makes a pair.

@@ -71,7 +71,7 @@ TEST(GridCheck, ALargePieceWeighsNoMoreThanTheMedianOne) {
 
 // Two glyph rows of windows 6 lines tall at a pitch of 7 (lines 0-5 and
 // 7-12), two columns of 3 at a pitch of 4. A row whose ink takes no more
-// than half its lines, on the side of the other row, is the accents (or
+// than a third of its lines, on the side of the other row, is the accents (or
 // the hooks below) of the other's glyphs: the two are one taller row.
 TEST(GridCheck, TwoRowsThatAreThePartsOfOneGlyphRow) {
     const std::string tall = "x.x/x.x/xxx/x.x/x.x/x.x", accent = "xxx/.x.", hook = ".x./xxx";
@@ -87,7 +87,7 @@ TEST(GridCheck, TwoRowsThatAreThePartsOfOneGlyphRow) {
         {"two rows of letters", tall, tall, 0, 7, -1},
         {"small glyphs away from the letters", accent, tall, 0, 7, -1},
         {"hooks away from the letters", tall, hook, 0, 11, -1},
-        {"low glyphs over half their row", "xxx/.x./.x./xxx", tall, 2, 7, -1},
+        {"low glyphs in half their row", "xxx/.x./xxx", tall, 3, 7, -1},
     };
     const AxisGrid rows = foundGrid(0, 6, 7, 2), columns = foundGrid(0, 3, 4, 2);
     for (const Case& c : cases) {

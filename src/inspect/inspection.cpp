@@ -127,7 +127,7 @@ void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection
         a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: glyph rows " +
                     std::to_string(check.halfRows) + " and " + std::to_string(check.halfRows + 1) +
                     " look like the parts of one taller glyph row (accents set apart from their letters by a "
-                    "blank line): one of them holds ink in no more than half its lines, on the side of the other";
+                    "blank line): one of them holds ink in no more than a third of its lines, on the side of the other";
     a.advice = rows && columns ? "give the glyph width and height (-cW, -cH) or the pitches (-rX, -rY)"
                : rows          ? "give the glyph height (-cH) or the vertical pitch (-rY)"
                                : "give the glyph width (-cW) or the horizontal pitch (-rX)";
