@@ -24,6 +24,10 @@ struct GridCheck {
     // Cells whose glyph ink runs past their window into paper the windows
     // leave out (not into the next cell of whole cells that touch).
     int64_t crossingCells = 0;
+    // Cells of whole cells that touch where a glyph reaches one line into
+    // the next cell, which holds nothing else: that ink is written, but to
+    // the wrong glyph. And the cells of both kinds, each counted once.
+    int64_t overhangCells = 0, crossedCells = 0;
     // More than half the weight is cut apart one way: the grid slices the
     // glyphs, and that direction's grid is wrong.
     bool slices(bool rows) const { return 2 * (rows ? rowCutWeight : columnCutWeight) > checkedWeight; }
