@@ -32,7 +32,8 @@ std::vector<std::pair<Cell, Cell>> overhangCandidates(const std::vector<InkCompo
     return found;
 }
 
-// The cells of `candidates` that no piece but the one reaching in holds.
+// The cells reached into that no piece but the one reaching in holds,
+// and the cells of the glyphs that reach into them.
 std::set<Cell> overhangCells(const std::vector<InkComponent>& pieces, const AxisGrid& rows,
                              const AxisGrid& columns) {
     const std::vector<std::pair<Cell, Cell>> candidates = overhangCandidates(pieces, rows, columns);
@@ -41,9 +42,9 @@ std::set<Cell> overhangCells(const std::vector<InkComponent>& pieces, const Axis
     std::set<Cell> reachedInto;
     for (const auto& c : candidates) reachedInto.insert(c.first);
     // How many pieces reach each of those cells: one is the piece itself.
+    // Marks count too: a glyph of dots is all marks.
     std::set<Cell> shared, seen;
     for (const InkComponent& piece : pieces) {
-        if (piece.pixels <= kStrayPixels) continue;
         const WindowReach down = windowReach(rows, piece.top, piece.bottom);
         const WindowReach across = windowReach(columns, piece.left, piece.right);
         for (int64_t r = down.from; r <= down.to; ++r)

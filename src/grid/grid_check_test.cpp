@@ -72,7 +72,7 @@ TEST(GridCheck, ALargePieceWeighsNoMoreThanTheMedianOne) {
 // Whole cells of 4 x 4 that touch, 4 a row, 2 rows. A glyph whose ink
 // reaches one line past its column edge into a cell that holds nothing
 // else has crossed it (both cells count); one line into a cell with a
-// glyph of its own, two lines on (box drawing), or a line below a row edge
+// glyph of its own (even one of marks too small to be pieces), two lines on (box drawing), or a line below a row edge
 // is no such sign.
 TEST(GridCheck, AGlyphReachingOneLineIntoTheBlankCellBeside) {
     struct Case {
@@ -84,6 +84,7 @@ TEST(GridCheck, AGlyphReachingOneLineIntoTheBlankCellBeside) {
         {"into the blank cell after", {".xxxx", ".x", ".x"}, 2},
         {"into the blank cell before", {"...xxxx", "....x", "....x"}, 2},
         {"into a cell with a glyph", {".xxxx.xx", ".x....xx", ".x....xx"}, 0},
+        {"into a cell with a glyph of dots", {".xxxx", ".x", ".x..x.x", "....x.x"}, 0},
         {"drawn to the edges", {"", "xxxxxxxx", "x......x"}, 0},
         {"a line below a row edge", {"", ".x", ".x", ".x", ".xx"}, 0},
     };
