@@ -15,6 +15,8 @@
 # names a sheet that did not pass, and the CASE that draws it again.
 #   tools/try_truetype.sh BUILD_DIR [COUNT] [SEED] [CASE]
 # CASE is MODE,SIZE,AA,GAPX,GAPY,MARGIN (e.g. block,12,1,0,0,2): only that sheet.
+# With GIVEN=1 in the environment, the inspector is given the six values of
+# the cells as drawn: the pitch as the glyph size, 6 rows and 16 columns.
 set -uo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 count=${2:-100}
@@ -127,7 +129,9 @@ for ((i = 0; i < count; i++)); do
   if ((unclaimed > 0 || reach[2] - reach[0] >= pitchX || reach[3] - reach[1] >= pitchY)); then
     overhangs=1 overhung=$((overhung + 1))
   fi
-  "$build/runeplate-inspect" drawing.png > report.txt
+  given=()
+  [ "${GIVEN:-0}" = 1 ] && given=(-cW $pitchX -cH $pitchY -rX $pitchX -rY $pitchY -nR 6 -nC 16)
+  "$build/runeplate-inspect" drawing.png "${given[@]}" > report.txt
   trial_verdict $? report.txt 0 check_cells
   # Where no window holds every glyph, exit 0 cut ink without a word.
   if [ "$overhangs" = 1 ] && [ "$trial_class" = passed ]; then
@@ -143,7 +147,7 @@ for ((i = 0; i < count; i++)); do
     note=""
     [ "$overhangs" = 1 ] && note=" (ink reaches past the cells: x ${reach[0]}..${reach[2]}, y ${reach[1]}..${reach[3]} in ${pitchX} x ${pitchY}, $unclaimed pixels further)"
     echo "${trial_class^^}$note: $trial_detail"
-    echo "  tools/try_truetype.sh BUILD_DIR 1 1 $case"
+    echo "  ${given:+GIVEN=1 }tools/try_truetype.sh BUILD_DIR 1 1 $case"
   fi
   cd "$work"
 done

@@ -4,6 +4,64 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
+
+namespace {
+
+using Cell = std::pair<int64_t, int64_t>;  // glyph row, column
+
+// A glyph drawn in its cell reaches an edge from inside it, so the part of
+// a piece past a column edge is hardly ever one line along that edge: of
+// the console fonts of 8 columns or fewer, one glyph in one font is drawn
+// so (2 pixels). Where that line is all the ink of the cell past the edge,
+// it is the glyph beside reaching into a blank cell, as outline fonts
+// rounded to whole pixels overhang their advance by a line. Above and below
+// an edge a line proves nothing: underscores and macrons lie along them.
+std::vector<std::pair<Cell, Cell>> overhangCandidates(const std::vector<InkComponent>& pieces,
+                                                       const AxisGrid& rows, const AxisGrid& columns) {
+    std::vector<std::pair<Cell, Cell>> found;  // the cell reached into, and the glyph's own
+    if (!columns.found || columns.size != columns.pitch) return found;
+    for (const InkComponent& piece : pieces) {
+        if (piece.pixels <= kStrayPixels) continue;
+        const WindowReach down = windowReach(rows, piece.top, piece.bottom);
+        const WindowReach across = windowReach(columns, piece.left, piece.right);
+        if (down.from != down.to || across.to != across.from + 1) continue;
+        const int64_t edge = columns.start + across.to * columns.pitch;
+        if (piece.right == edge) found.push_back({{down.from, across.to}, {down.from, across.from}});
+        if (piece.left == edge - 1) found.push_back({{down.from, across.from}, {down.from, across.to}});
+    }
+    return found;
+}
+
+// The cells reached into that no piece but the one reaching in holds,
+// and the cells of the glyphs that reach into them.
+std::set<Cell> overhangCells(const std::vector<InkComponent>& pieces, const AxisGrid& rows,
+                             const AxisGrid& columns) {
+    const std::vector<std::pair<Cell, Cell>> candidates = overhangCandidates(pieces, rows, columns);
+    std::set<Cell> overhang;
+    if (candidates.empty()) return overhang;
+    std::set<Cell> reachedInto;
+    for (const auto& c : candidates) reachedInto.insert(c.first);
+    // How many pieces reach each of those cells: one is the piece itself.
+    // Marks count too: a glyph of dots is all marks.
+    std::set<Cell> shared, seen;
+    for (const InkComponent& piece : pieces) {
+        const WindowReach down = windowReach(rows, piece.top, piece.bottom);
+        const WindowReach across = windowReach(columns, piece.left, piece.right);
+        for (int64_t r = down.from; r <= down.to; ++r)
+            for (auto it = reachedInto.lower_bound({r, across.from}); it != reachedInto.end() && *it <= Cell{r, across.to};
+                 ++it)
+                if (!seen.insert(*it).second) shared.insert(*it);
+    }
+    for (const auto& c : candidates)
+        if (!shared.count(c.first)) {
+            overhang.insert(c.first);
+            overhang.insert(c.second);
+        }
+    return overhang;
+}
+
+}  // namespace
 
 int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
     // The first and last inked line of each row window, from the pieces it
@@ -41,7 +99,7 @@ int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& row
 GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
     GridCheck check;
     check.halfRows = halfRowPair(pieces, rows, columns);
-    std::set<std::pair<int64_t, int64_t>> crossing;
+    std::set<Cell> crossing;
     const auto written = [&](const InkComponent& piece, WindowReach& down, WindowReach& across) {
         down = windowReach(rows, piece.top, piece.bottom);
         across = windowReach(columns, piece.left, piece.right);
@@ -71,5 +129,9 @@ GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& row
             for (int64_t c = across.from; c <= across.to; ++c) crossing.insert({r, c});
     }
     check.crossingCells = static_cast<int64_t>(crossing.size());
+    const std::set<Cell> overhang = overhangCells(pieces, rows, columns);
+    check.overhangCells = static_cast<int64_t>(overhang.size());
+    crossing.insert(overhang.begin(), overhang.end());
+    check.crossedCells = static_cast<int64_t>(crossing.size());
     return check;
 }

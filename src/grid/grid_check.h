@@ -28,6 +28,10 @@ struct GridCheck {
     // taller glyph row (accents set apart from their letters by a blank
     // line): -1 when no two do.
     int64_t halfRows = -1;
+    // Cells of whole cells that touch where a glyph reaches one line into
+    // the next cell, which holds nothing else: that ink is written, but to
+    // the wrong glyph. And the cells of both kinds, each counted once.
+    int64_t overhangCells = 0, crossedCells = 0;
     // More than half the weight is cut apart one way: the grid slices the
     // glyphs, and that direction's grid is wrong.
     bool slices(bool rows) const { return 2 * (rows ? rowCutWeight : columnCutWeight) > checkedWeight; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "grid/components.h"
 #include "grids.h"
 #include "sheet_art.h"
 #include "small_sheets.h"
@@ -112,6 +113,36 @@ TEST(GridCheck, TwoRowsThatAreThePartsOfOneGlyphRow) {
     EXPECT_EQ(fourRows({{0, tall}, {7, tall}, {18, accent}, {21, tall}}), -1);
     // Twice as many rows of halves: every other row.
     EXPECT_EQ(fourRows({{4, accent}, {7, tall}, {18, accent}, {21, tall}}), 0);
+}
+
+// Whole cells of 4 x 4 that touch, 4 a row, 2 rows. A glyph whose ink
+// reaches one line past its column edge into a cell that holds nothing
+// else has crossed it (both cells count); one line into a cell with a
+// glyph of its own (even one of marks too small to be pieces), two lines on (box drawing), or a line below a row edge
+// is no such sign.
+TEST(GridCheck, AGlyphReachingOneLineIntoTheBlankCellBeside) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> art;
+        int64_t overhang;
+    };
+    const std::vector<Case> cases = {
+        {"into the blank cell after", {".xxxx", ".x", ".x"}, 2},
+        {"into the blank cell before", {"...xxxx", "....x", "....x"}, 2},
+        {"into a cell with a glyph", {".xxxx.xx", ".x....xx", ".x....xx"}, 0},
+        {"into a cell with a glyph of dots", {".xxxx", ".x", ".x..x.x", "....x.x"}, 0},
+        {"drawn to the edges", {"", "xxxxxxxx", "x......x"}, 0},
+        {"a line below a row edge", {"", ".x", ".x", ".x", ".xx"}, 0},
+    };
+    const AxisGrid whole = foundGrid(0, 4, 4, 4), rows = foundGrid(0, 4, 4, 2);
+    for (const Case& c : cases) {
+        std::vector<std::string> art = c.art;
+        art.resize(8);
+        const GridCheck check = checkGrid(inkComponents(sheetFromArt(art, 16)), rows, whole);
+        EXPECT_EQ(check.overhangCells, c.overhang) << c.name;
+        EXPECT_EQ(check.crossingCells, 0) << c.name;
+        EXPECT_EQ(check.crossedCells, c.overhang) << c.name;
+    }
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ std::string planText(const SheetAnalysis& analysis, const CommandGrid& grid,
                        std::to_string(glyphRows) + " glyph rows of " +
                        std::to_string(windows.columns) + "\n" + lastRowNote(windows);
     std::string warnings = warningsReport(analysis, grid, windows);
-    // Ink past a window's edge into paper is lost with the glyph it belongs to.
+    // Ink past a window's edge into paper is lost with the glyph it belongs
+    // to; into a blank cell beside, it is written to the wrong glyph.
     if (crossingCells > 0)
         warnings += "- glyph ink crosses cell edges in " + plural(crossingCells, "cell", "cells") + "\n";
     warnings += faintCellsReport(faint, shades);
@@ -225,7 +226,7 @@ int inspect(int argc, const char* const* argv) {
         findFaintCells(windows, source.shades, source.levels, source.width);
     std::string text = gridReport(args, analysis, grid, notes) +
                        planText(analysis, grid, windows, preparation, faint, source.shades,
-                                inspection.check.crossingCells);
+                                inspection.check.crossedCells);
     const FontFormCheck form = checkFontForm(sheet, args, inspection);
     if (form.asked && !form.refusal.empty()) {
         std::printf("%s\nruneplate would refuse this font: %s.\n", text.c_str(), form.refusal.c_str());
@@ -247,7 +248,9 @@ int inspect(int argc, const char* const* argv) {
     showPicture(picture, sheet, windows, preparation, form.baseline);
     std::printf("%s\n", convertCommand(args, grid, target).c_str());
     if (windows.glyphLostPixels > 0 || inspection.check.crossingCells > 0) return kGlyphsCut;
-    return windows.lostPixels > 0 || !faint.empty() ? kInkLeftOut : kClean;
+    // Ink a glyph reaches into the blank cell beside is written, to the
+    // wrong glyph.
+    return windows.lostPixels > 0 || !faint.empty() || inspection.check.overhangCells > 0 ? kInkLeftOut : kClean;
 }
 
 }  // namespace
