@@ -76,6 +76,61 @@ TEST(GridDecision, WindowsOfSliversHoldNoGlyph) {
     EXPECT_TRUE(d.rowsClose);
 }
 
+// Windows at another pitch write another font, though as many hold ink:
+// nine lines a glyph row against eight.
+TEST(GridDecision, AnotherPitchWritesAnotherFont) {
+    const ScoredAxis a = scored(foundGrid(0, 8, 8, 4), 0.1), nine = scored(foundGrid(0, 9, 9, 4), 0.1 + kClearMargin / 2);
+    const GridDecision d = decideGrid({nine, a}, {kColumns});
+    EXPECT_EQ(d.rows.grid.pitch, 8);
+    ASSERT_TRUE(d.rowsRunnerUp.found);
+    EXPECT_EQ(d.rowsRunnerUp.axis.grid.pitch, 9);
+    EXPECT_TRUE(d.rowsClose);
+}
+
+// Of two grids that write something else, the runner-up is the one
+// nearer the winner, whichever was scored first: the close call is told.
+TEST(GridDecision, TheRunnerUpIsTheNearestRival) {
+    const ScoredAxis a = scored(foundGrid(0, 8, 8, 4), 0.1);
+    const ScoredAxis far = scored(foundGrid(0, 16, 16, 2), 0.1 + 3 * kClearMargin);
+    const ScoredAxis near = scored(foundGrid(0, 12, 12, 3), 0.1 + kClearMargin / 2);
+    for (const bool farFirst : {true, false}) {
+        const GridDecision d = decideGrid(farFirst ? std::vector<ScoredAxis>{far, near, a}
+                                                   : std::vector<ScoredAxis>{near, far, a},
+                                          {kColumns});
+        ASSERT_TRUE(d.rowsRunnerUp.found) << farFirst;
+        EXPECT_EQ(d.rowsRunnerUp.axis.grid.pitch, 12) << farFirst;
+        EXPECT_NEAR(d.rowsRunnerUp.margin, kClearMargin / 2, 1e-12) << farFirst;
+        EXPECT_TRUE(d.rowsClose) << farFirst;
+    }
+}
+
+// A grid explains the ink by itself when it holds glyphs in two windows
+// at least and leaves out, cuts or splits next to none of them.
+TEST(GridDecision, WhatExplainsTheInk) {
+    struct Case {
+        const char* what;
+        int64_t inkCells;
+        double cut, splitShare, outside;
+        bool explains;
+    };
+    const Case cases[] = {
+        {"clean", 4, 0, 0, 0, true},
+        {"a glyph here and there cut", 4, 0.04, 0.09, 0.09, true},
+        {"a single window", 1, 0, 0, 0, false},
+        {"glyphs cut", 4, 0.05, 0, 0, false},
+        {"windows of two glyphs", 4, 0, 0.1, 0, false},
+        {"glyph ink left out", 4, 0, 0, 0.1, false},
+    };
+    for (const Case& c : cases) {
+        ScoredAxis s = scored(foundGrid(0, 8, 8, 4), 0);
+        s.grid.inkCells = c.inkCells;
+        s.score.cut = c.cut;
+        s.score.splitShare = c.splitShare;
+        s.score.outside = c.outside;
+        EXPECT_EQ(explainsTheInk(s), c.explains) << c.what;
+    }
+}
+
 // A close call the other way does not hold back a clear one: the columns
 // the rules found stand, with a near rival, and the rows they got wrong
 // are taken from the score.
