@@ -55,6 +55,12 @@ TEST(GridLabels, LabelsLeaveTheCornerBlankAndRepeatEachOther) {
     EXPECT_FALSE(labelLines(sheetFromArt(chart(kDigits, others), 32), kCells, kCells));
     // One label beside the rows is too few to tell.
     EXPECT_FALSE(labelLines(sheetFromArt(chart(kDigits, {kDigits[0]}), 32), kCells, kCells));
+    // So are three above the columns, though every one differs and the
+    // two beside the rows repeat them; four are enough.
+    const std::vector<std::string> twoBeside = {kDigits[0], kDigits[1]};
+    EXPECT_FALSE(labelLines(sheetFromArt(chart({kDigits[0], kDigits[1], kDigits[2]}, twoBeside), 32), kCells, kCells));
+    EXPECT_TRUE(
+        labelLines(sheetFromArt(chart({kDigits[0], kDigits[1], kDigits[2], kDigits[3]}, twoBeside), 32), kCells, kCells));
     // The same box for every missing glyph above: alike, no labels.
     const std::vector<std::string> boxes(5, kGlyphs[4]);
     EXPECT_FALSE(labelLines(sheetFromArt(chart(boxes, {kGlyphs[4], kGlyphs[4]}), 32), kCells, kCells));
