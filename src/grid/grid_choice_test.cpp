@@ -31,6 +31,19 @@ FontSheet strip(int glyphRows, bool tails) {
     return sheetFromArt(art, 40);
 }
 
+// 8 glyphs of 5 columns, 40 pixels wide, between blank lines; every glyph
+// of `joined` runs its middle bar on into the glyph after it, and the two
+// are one piece of ink.
+FontSheet pairedStrip(const std::vector<std::string>& joined) {
+    std::vector<std::string> art(1);
+    std::vector<std::string> lines(7);
+    for (int k = 0; k < 8; ++k)
+        for (size_t y = 0; y < 7; ++y) lines[y] += (k % 4 == 1 ? joined : kPlain)[y];
+    art.insert(art.end(), lines.begin(), lines.end());
+    art.emplace_back();
+    return sheetFromArt(art, 40);
+}
+
 void expectWindows(const AxisGrid& g, int64_t start, int64_t size, int64_t pitch, int64_t count, const char* what) {
     EXPECT_TRUE(g.found) << what;
     EXPECT_EQ(g.start, start) << what;
@@ -61,6 +74,16 @@ TEST(GridChoice, TheRulesGridStandsWhereItHasNoFault) {
     expectWindows(chosen.grid.columns, 0, 4, 5, 8, "columns");
     EXPECT_FALSE(chosen.decision.columnsOverruled);
     EXPECT_FALSE(chosen.decision.rowsOverruled);
+}
+
+// Glyphs 1 and 5 joined to the glyphs after them: no column is blank
+// after them, and cells of 5 cut both pairs, a third of the ink. The
+// score's best grid does not explain the ink, and is not taken.
+TEST(GridChoice, AGridThatCutsGlyphsIsNotTaken) {
+    const std::vector<std::string> joined = {"xxx..", "x....", "xxxxx", "x....", "xxx..", "...x.", "....."};
+    const ChosenGrid chosen = chooseSheetGrid(pairedStrip(joined), {}, {}, 40);
+    EXPECT_FALSE(chosen.decision.columnsOverruled);
+    EXPECT_FALSE(chosen.grid.columns.found && chosen.grid.columns.pitch == 5);
 }
 
 // The same tailed glyphs in two rows: the score's columns would be the
