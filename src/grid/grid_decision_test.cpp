@@ -63,6 +63,24 @@ TEST(GridDecision, WithoutTheRulesAClearWinnerOrAsk) {
     EXPECT_FALSE(d.rowsClose);
 }
 
+// The columns alike: the best grid taken without the rules, a rival
+// within the margin that writes another font left to the user.
+TEST(GridDecision, AClearWinnerOrAskForColumnsToo) {
+    const ScoredAxis rows = scored(foundGrid(0, 16, 16, 4), 0, true);
+    const ScoredAxis a = scored(foundGrid(0, 8, 8, 16), 0.1), far = scored(foundGrid(0, 16, 16, 8), 0.5);
+    GridDecision d = decideGrid({rows}, {far, a});
+    EXPECT_EQ(d.columns.grid.pitch, 8);
+    EXPECT_TRUE(d.columnsOverruled);
+    EXPECT_FALSE(d.columnsClose);
+    EXPECT_FALSE(d.rowsClose);
+    // 8 columns of 9 against 16 of 8: no prior between them.
+    const ScoredAxis near = scored(foundGrid(0, 9, 9, 8), 0.1 + kClearMargin / 2);
+    d = decideGrid({rows}, {near, scored(foundGrid(0, 8, 8, 8), 0.1)});
+    EXPECT_EQ(d.columns.grid.pitch, 8);
+    EXPECT_TRUE(d.columnsClose);
+    EXPECT_FALSE(d.rowsClose);
+}
+
 // A window a cell early that holds only the edges of pieces its neighbour
 // cuts holds no glyph: grids with as many windows holding a glyph write
 // alike, though one more window holds ink.
