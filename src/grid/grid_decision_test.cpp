@@ -44,6 +44,22 @@ TEST(GridDecision, TheRulesStandUnlessBeatenClearly) {
     EXPECT_FALSE(d.rowsClose);
 }
 
+// Four grids that write alike (windows of 16 a line apart, all over the
+// same two glyph rows) beat the rules' grid of 8: the rules' grid, fifth
+// by cost, still competes, and is the runner-up the report names.
+TEST(GridDecision, TheRulesGridCompetesHoweverFarBehind) {
+    const ScoredAxis rules = scored(foundGrid(0, 8, 8, 4), 0.9, true);
+    std::vector<ScoredAxis> rows = {rules};
+    for (int64_t k = 0; k < 4; ++k) rows.push_back(scored(foundGrid(k, 16, 16, 2), 0.1 + 0.01 * static_cast<double>(k)));
+    const GridDecision d = decideGrid(rows, {kColumns});
+    EXPECT_EQ(d.rows.grid.pitch, 16);
+    EXPECT_EQ(d.rows.grid.start, 0);
+    EXPECT_TRUE(d.rowsOverruled);
+    ASSERT_TRUE(d.rowsRunnerUp.found);
+    EXPECT_TRUE(d.rowsRunnerUp.axis.fromRules);
+    EXPECT_NEAR(d.rowsRunnerUp.margin, 0.8, 1e-12);
+}
+
 // Where the rules found no rows, the best of the candidates is taken, and
 // two that write different fonts within the margin leave it to the user.
 TEST(GridDecision, WithoutTheRulesAClearWinnerOrAsk) {
