@@ -86,6 +86,44 @@ TEST(GridChoice, AGridThatCutsGlyphsIsNotTaken) {
     EXPECT_FALSE(chosen.grid.columns.found && chosen.grid.columns.pitch == 5);
 }
 
+// Two rows of 8 glyphs of 5 x 7, the glyphs 5 lines tall with two blank
+// lines below, under a blank line. The rows touch only where the 'g' of
+// the first row reaches down to the second: no line is blank between
+// them, and the rules take both rows for one. Their window has the blank
+// lines under the first row in its middle, a fault; cells of a glyph row
+// each hold every glyph whole and are taken.
+TEST(GridChoice, TwoRowsInOneWindowAreTakenApart) {
+    const std::vector<std::vector<std::string>> glyphs = {
+        {"xxx..", "x..x.", "xxx..", "x..x.", "xxx..", ".....", "....."},
+        {".xx..", "x..x.", "x....", "x..x.", ".xx..", ".....", "....."},
+        {"xxxx.", "x....", "xxx..", "x....", "xxxx.", ".....", "....."},
+    };
+    const std::vector<std::string> g = {".xxx.", "x..x.", "x..x.", ".xxx.", "...x.", "...x.", "...x."};
+    // Below the 'g' a glyph that leaves its top right blank, so that the two
+    // stay pieces of their own.
+    const std::vector<std::string> k = {"x....", "x.x..", "xx.x.", "x..x.", "x..x.", ".....", "....."};
+    std::vector<std::string> art(1);
+    for (int r = 0; r < 2; ++r) {
+        std::vector<std::string> lines(7);
+        for (size_t c = 0; c < 8; ++c)
+            for (size_t y = 0; y < 7; ++y) lines[y] += (c == 2 ? (r == 0 ? g : k) : glyphs[(c + r) % 3])[y];
+        art.insert(art.end(), lines.begin(), lines.end());
+    }
+    art.emplace_back();
+    const ChosenGrid chosen = chooseSheetGrid(sheetFromArt(art, 40), {}, {}, 40);
+    EXPECT_TRUE(chosen.decision.rowsOverruled);
+    const AxisGrid& rows = chosen.grid.rows;
+    ASSERT_EQ(rows.count, 2);
+    // The first glyph row, lines 1-7, in the first window; the second,
+    // lines 8-12, in the next.
+    EXPECT_LE(rows.start, 1);
+    EXPECT_GE(rows.start + rows.size - 1, 7);
+    EXPECT_LE(rows.start + rows.pitch, 8);
+    EXPECT_GE(rows.start + rows.pitch + rows.size - 1, 12);
+    EXPECT_FALSE(chosen.decision.columnsOverruled);
+    EXPECT_EQ(chosen.grid.columns.count, 8);
+}
+
 // The same tailed glyphs in two rows: the score's columns would be the
 // same, but beside more than one row of cells the rows the rules found may
 // hold a title taken for glyphs (which is what kept them from the
