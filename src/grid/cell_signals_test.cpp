@@ -125,6 +125,11 @@ TEST(CellSignals, RuleLines) {
         // Full lines with full lines between them are a glyph's edges, not
         // rules with glyphs between.
         {"heavy glyphs", {20, 18, 18, 20, 18, 18, 20}, 20, false, 0, 0, 0, 0},
+        // Two rules frame a single line of cells, at both ends of the ink.
+        {"a frame", {0, 20, 3, 5, 2, 20, 0}, 20, true, 1, 1, 4, 2},
+        // Two full lines with ink beyond them are strokes of glyphs (an
+        // underline, a bar), not a frame.
+        {"two full strokes among glyphs", {3, 20, 3, 5, 2, 20, 4, 1}, 20, false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const RuleLines rules = findRuleLines(c.ink, c.across);

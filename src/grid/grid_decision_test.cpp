@@ -44,6 +44,22 @@ TEST(GridDecision, TheRulesStandUnlessBeatenClearly) {
     EXPECT_FALSE(d.rowsClose);
 }
 
+// Four grids that write alike (windows of 16 a line apart, all over the
+// same two glyph rows) beat the rules' grid of 8: the rules' grid, fifth
+// by cost, still competes, and is the runner-up the report names.
+TEST(GridDecision, TheRulesGridCompetesHoweverFarBehind) {
+    const ScoredAxis rules = scored(foundGrid(0, 8, 8, 4), 0.9, true);
+    std::vector<ScoredAxis> rows = {rules};
+    for (int64_t k = 0; k < 4; ++k) rows.push_back(scored(foundGrid(k, 16, 16, 2), 0.1 + 0.01 * static_cast<double>(k)));
+    const GridDecision d = decideGrid(rows, {kColumns});
+    EXPECT_EQ(d.rows.grid.pitch, 16);
+    EXPECT_EQ(d.rows.grid.start, 0);
+    EXPECT_TRUE(d.rowsOverruled);
+    ASSERT_TRUE(d.rowsRunnerUp.found);
+    EXPECT_TRUE(d.rowsRunnerUp.axis.fromRules);
+    EXPECT_NEAR(d.rowsRunnerUp.margin, 0.8, 1e-12);
+}
+
 // Where the rules found no rows, the best of the candidates is taken, and
 // two that write different fonts within the margin leave it to the user.
 TEST(GridDecision, WithoutTheRulesAClearWinnerOrAsk) {
@@ -63,6 +79,24 @@ TEST(GridDecision, WithoutTheRulesAClearWinnerOrAsk) {
     EXPECT_FALSE(d.rowsClose);
 }
 
+// The columns alike: the best grid taken without the rules, a rival
+// within the margin that writes another font left to the user.
+TEST(GridDecision, AClearWinnerOrAskForColumnsToo) {
+    const ScoredAxis rows = scored(foundGrid(0, 16, 16, 4), 0, true);
+    const ScoredAxis a = scored(foundGrid(0, 8, 8, 16), 0.1), far = scored(foundGrid(0, 16, 16, 8), 0.5);
+    GridDecision d = decideGrid({rows}, {far, a});
+    EXPECT_EQ(d.columns.grid.pitch, 8);
+    EXPECT_TRUE(d.columnsOverruled);
+    EXPECT_FALSE(d.columnsClose);
+    EXPECT_FALSE(d.rowsClose);
+    // 8 columns of 9 against 16 of 8: no prior between them.
+    const ScoredAxis near = scored(foundGrid(0, 9, 9, 8), 0.1 + kClearMargin / 2);
+    d = decideGrid({rows}, {near, scored(foundGrid(0, 8, 8, 8), 0.1)});
+    EXPECT_EQ(d.columns.grid.pitch, 8);
+    EXPECT_TRUE(d.columnsClose);
+    EXPECT_FALSE(d.rowsClose);
+}
+
 // A window a cell early that holds only the edges of pieces its neighbour
 // cuts holds no glyph: grids with as many windows holding a glyph write
 // alike, though one more window holds ink.
@@ -74,6 +108,61 @@ TEST(GridDecision, WindowsOfSliversHoldNoGlyph) {
     GridDecision d = decideGrid({early, a}, {kColumns});
     EXPECT_EQ(d.rows.grid.start, 8);
     EXPECT_TRUE(d.rowsClose);
+}
+
+// Windows at another pitch write another font, though as many hold ink:
+// nine lines a glyph row against eight.
+TEST(GridDecision, AnotherPitchWritesAnotherFont) {
+    const ScoredAxis a = scored(foundGrid(0, 8, 8, 4), 0.1), nine = scored(foundGrid(0, 9, 9, 4), 0.1 + kClearMargin / 2);
+    const GridDecision d = decideGrid({nine, a}, {kColumns});
+    EXPECT_EQ(d.rows.grid.pitch, 8);
+    ASSERT_TRUE(d.rowsRunnerUp.found);
+    EXPECT_EQ(d.rowsRunnerUp.axis.grid.pitch, 9);
+    EXPECT_TRUE(d.rowsClose);
+}
+
+// Of two grids that write something else, the runner-up is the one
+// nearer the winner, whichever was scored first: the close call is told.
+TEST(GridDecision, TheRunnerUpIsTheNearestRival) {
+    const ScoredAxis a = scored(foundGrid(0, 8, 8, 4), 0.1);
+    const ScoredAxis far = scored(foundGrid(0, 16, 16, 2), 0.1 + 3 * kClearMargin);
+    const ScoredAxis near = scored(foundGrid(0, 12, 12, 3), 0.1 + kClearMargin / 2);
+    for (const bool farFirst : {true, false}) {
+        const GridDecision d = decideGrid(farFirst ? std::vector<ScoredAxis>{far, near, a}
+                                                   : std::vector<ScoredAxis>{near, far, a},
+                                          {kColumns});
+        ASSERT_TRUE(d.rowsRunnerUp.found) << farFirst;
+        EXPECT_EQ(d.rowsRunnerUp.axis.grid.pitch, 12) << farFirst;
+        EXPECT_NEAR(d.rowsRunnerUp.margin, kClearMargin / 2, 1e-12) << farFirst;
+        EXPECT_TRUE(d.rowsClose) << farFirst;
+    }
+}
+
+// A grid explains the ink by itself when it holds glyphs in two windows
+// at least and leaves out, cuts or splits next to none of them.
+TEST(GridDecision, WhatExplainsTheInk) {
+    struct Case {
+        const char* what;
+        int64_t inkCells;
+        double cut, splitShare, outside;
+        bool explains;
+    };
+    const Case cases[] = {
+        {"clean", 4, 0, 0, 0, true},
+        {"a glyph here and there cut", 4, 0.04, 0.09, 0.09, true},
+        {"a single window", 1, 0, 0, 0, false},
+        {"glyphs cut", 4, 0.05, 0, 0, false},
+        {"windows of two glyphs", 4, 0, 0.1, 0, false},
+        {"glyph ink left out", 4, 0, 0, 0.1, false},
+    };
+    for (const Case& c : cases) {
+        ScoredAxis s = scored(foundGrid(0, 8, 8, 4), 0);
+        s.grid.inkCells = c.inkCells;
+        s.score.cut = c.cut;
+        s.score.splitShare = c.splitShare;
+        s.score.outside = c.outside;
+        EXPECT_EQ(explainsTheInk(s), c.explains) << c.what;
+    }
 }
 
 // A close call the other way does not hold back a clear one: the columns

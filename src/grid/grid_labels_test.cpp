@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/grid_choice.h"
 #include "grids.h"
 #include "sheet/font_sheet.h"
 #include "sheet_art.h"
@@ -55,6 +56,12 @@ TEST(GridLabels, LabelsLeaveTheCornerBlankAndRepeatEachOther) {
     EXPECT_FALSE(labelLines(sheetFromArt(chart(kDigits, others), 32), kCells, kCells));
     // One label beside the rows is too few to tell.
     EXPECT_FALSE(labelLines(sheetFromArt(chart(kDigits, {kDigits[0]}), 32), kCells, kCells));
+    // So are three above the columns, though every one differs and the
+    // two beside the rows repeat them; four are enough.
+    const std::vector<std::string> twoBeside = {kDigits[0], kDigits[1]};
+    EXPECT_FALSE(labelLines(sheetFromArt(chart({kDigits[0], kDigits[1], kDigits[2]}, twoBeside), 32), kCells, kCells));
+    EXPECT_TRUE(
+        labelLines(sheetFromArt(chart({kDigits[0], kDigits[1], kDigits[2], kDigits[3]}, twoBeside), 32), kCells, kCells));
     // The same box for every missing glyph above: alike, no labels.
     const std::vector<std::string> boxes(5, kGlyphs[4]);
     EXPECT_FALSE(labelLines(sheetFromArt(chart(boxes, {kGlyphs[4], kGlyphs[4]}), 32), kCells, kCells));
@@ -87,6 +94,25 @@ TEST(GridLabels, AChartAfterItsTitle) {
     EXPECT_EQ(plain.columns, 5);
     // A glyph in the corner: no labels, after a title or not.
     EXPECT_FALSE(chartLabels(sheetFromArt(chart(kDigits, three, kGlyphs[5]), 32), kCells, columns).found);
+}
+
+// The chosen grid of a chart leaves its labels out, the cells past the
+// last label with them; values the user gives are the grid as given.
+TEST(GridLabels, LeftOutOfTheChosenGridUnlessValuesAreGiven) {
+    const FontSheet sheet = sheetFromArt(chart(kDigits, {kDigits[0], kDigits[1], kDigits[2], kDigits[3]}), 32);
+    // Glyphs in cells 1-5 each way; labels name columns 1-5 and rows 1-4.
+    const ChosenGrid found = chooseSheetGrid(sheet, {}, {}, 24);
+    EXPECT_EQ(found.grid.columns.start, 4);
+    EXPECT_EQ(found.grid.columns.count, 5);
+    EXPECT_EQ(found.grid.rows.start, 4);
+    EXPECT_EQ(found.grid.rows.count, 4);
+    AxisGiven pitch;
+    pitch.pitch = 4;
+    const ChosenGrid given = chooseSheetGrid(sheet, {}, pitch, 24);
+    EXPECT_EQ(given.grid.columns.start, 0);
+    EXPECT_EQ(given.grid.columns.count, 6);
+    EXPECT_EQ(given.grid.rows.start, 0);
+    EXPECT_EQ(given.grid.rows.count, 6);
 }
 
 }  // namespace

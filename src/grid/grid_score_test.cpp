@@ -201,4 +201,20 @@ TEST(GridScore, PriorsFavourTheFontsPeopleDraw) {
     EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 6, 6, 3), foundGrid(0, 8, 8, 5)), 0.02);
 }
 
+// Cells of a shape people draw, but of a size few do: a fifth as much
+// again. 15 cells in 3 rows of 5 take no bonus for their count.
+TEST(GridScore, PriorsDoubtCellsTooSmallOrTooLargeForGlyphs) {
+    const AxisGrid columns = foundGrid(0, 8, 8, 5);
+    // Cells of 8 x 12 and the largest and smallest of the usual sizes.
+    EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 12, 12, 3), columns), 0);
+    EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 32, 32, 3), foundGrid(0, 32, 32, 5)), 0);
+    EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 5, 5, 3), foundGrid(0, 3, 3, 5)), 0);
+    // 20 x 40: too tall; 3 x 4: too short; 2 x 5: too narrow.
+    EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 40, 40, 3), foundGrid(0, 20, 20, 5)), 0.01);
+    EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 4, 4, 3), foundGrid(0, 3, 3, 5)), 0.01);
+    EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 5, 5, 3), foundGrid(0, 2, 2, 5)), 0.01);
+    // 40 x 40: too large both ways, yet doubted once.
+    EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 40, 40, 3), foundGrid(0, 40, 40, 5)), 0.01);
+}
+
 }  // namespace

@@ -38,6 +38,15 @@ TEST(RepeatGrids, ThePitchesTheInkRepeatsAt) {
     EXPECT_EQ(repeatingPitches(ink, 4, 12, 1).size(), 1u);
 }
 
+// Two inked lines and two blank, six times: the ink repeats exactly at 4,
+// 8 and 12, a third as well at an odd pitch, and not at all at 6 or 10.
+// Only the peaks count, however many are asked for.
+TEST(RepeatGrids, OnlyThePeaksOfRepetition) {
+    std::vector<uint64_t> ink;
+    for (int k = 0; k < 6; ++k) ink.insert(ink.end(), {2, 2, 0, 0});
+    EXPECT_EQ(repeatingPitches(ink, 4, 12, 10), (std::vector<int64_t>{4, 8, 12}));
+}
+
 TEST(RepeatGrids, LinesBlankInEveryCellAreTheGap) {
     // Offsets 5 and 0 blank: windows of lines 1-4, 7-10, ...
     EXPECT_EQ(windowsOf(foldedGrids(periodic(kSpaced, 1), 6)), (std::vector<Windows>{Windows(1, 4, 6, 4)}));

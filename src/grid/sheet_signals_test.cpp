@@ -57,4 +57,34 @@ TEST(SheetSignals, ColumnInkOfManyRowsIsExact) {
     EXPECT_EQ(profile.at(0, 9), 0u);
 }
 
+// Every pixel drawn as a block of 2 x 2 is a sheet drawn at twice its
+// size; drawn twice as wide only, it is a font of wide glyphs, and taken
+// as it is.
+TEST(SheetSignals, ASheetDrawnLargerBothWaysOnly) {
+    const std::vector<std::string> small = {"", ".xx..x", ".x...x", ".xx.xx", "", "..x..."};
+    std::vector<std::string> square, wide;
+    for (const std::string& row : small) {
+        std::string twice;
+        for (char c : row) twice += std::string(2, c);
+        square.push_back(twice), square.push_back(twice);
+        wide.push_back(twice);
+    }
+    const DrawnScale scaled = drawnScale(sheetFromArt(square, 32));
+    EXPECT_EQ(scaled.scaleX, 2);
+    EXPECT_EQ(scaled.scaleY, 2);
+    EXPECT_EQ(scaled.phaseX, 0);
+    EXPECT_EQ(scaled.phaseY, 0);
+    EXPECT_FALSE(scaled.scanLines);
+    const DrawnScale asItIs = drawnScale(sheetFromArt(wide, 32));
+    EXPECT_FALSE(asItIs.scaled());
+    EXPECT_EQ(asItIs.scaleX, 1);
+    // A bar two lines tall that runs on to the sheet's right edge: its ink
+    // changes at rows 2 and 4, but along the rows only once, at column 4.
+    // Blocks two lines tall and one wide are no scale either.
+    const DrawnScale bar = drawnScale(sheetFromArt({"", "", "....xxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+                                                    "....xxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+                                                   32));
+    EXPECT_FALSE(bar.scaled());
+}
+
 }  // namespace

@@ -1,0 +1,140 @@
+#include "grid/grid_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sheet_art.h"
+
+namespace {
+
+// Glyphs of 5 x 7 pixels in cells of 5, the last column of a cell blank,
+// except that a glyph with a tail (a 'j' turned round) runs into it. The
+// tail never meets the next glyph, so every glyph stays a piece of its own.
+const std::vector<std::string> kPlain = {"xxx..", "x..x.", "x..x.", "...x.", "...x.", "...x.", "....."};
+const std::vector<std::string> kTailed = {"xxx..", "x..x.", "x..x.", "...x.", "...x.", "...xx", "....x"};
+
+// `glyphRows` rows of 8 glyphs, 40 pixels wide, a blank line above each
+// row and one below the last; glyphs 1, 4 and 7 of each row tailed when
+// `tails`.
+FontSheet strip(int glyphRows, bool tails) {
+    std::vector<std::string> art;
+    for (int r = 0; r < glyphRows; ++r) {
+        art.emplace_back();
+        std::vector<std::string> lines(7);
+        for (int k = 0; k < 8; ++k)
+            for (size_t y = 0; y < 7; ++y) lines[y] += (tails && k % 3 == 1 ? kTailed : kPlain)[y];
+        art.insert(art.end(), lines.begin(), lines.end());
+    }
+    art.emplace_back();
+    return sheetFromArt(art, 40);
+}
+
+// 8 glyphs of 5 columns, 40 pixels wide, between blank lines; every glyph
+// of `joined` runs its middle bar on into the glyph after it, and the two
+// are one piece of ink.
+FontSheet pairedStrip(const std::vector<std::string>& joined) {
+    std::vector<std::string> art(1);
+    std::vector<std::string> lines(7);
+    for (int k = 0; k < 8; ++k)
+        for (size_t y = 0; y < 7; ++y) lines[y] += (k % 4 == 1 ? joined : kPlain)[y];
+    art.insert(art.end(), lines.begin(), lines.end());
+    art.emplace_back();
+    return sheetFromArt(art, 40);
+}
+
+void expectWindows(const AxisGrid& g, int64_t start, int64_t size, int64_t pitch, int64_t count, const char* what) {
+    EXPECT_TRUE(g.found) << what;
+    EXPECT_EQ(g.start, start) << what;
+    EXPECT_EQ(g.size, size) << what;
+    EXPECT_EQ(g.pitch, pitch) << what;
+    EXPECT_EQ(g.count, count) << what;
+}
+
+// Blank columns after each glyph but three: no pitch leaves a column blank
+// in every cell, so the rules find no columns; whole cells of 5 from the
+// sheet's edge hold each glyph whole and cut none, so the score's grid is
+// taken in their place. The rows the rules found stand.
+TEST(GridChoice, TheScoreFindsTheGridTheRulesGotWrong) {
+    const ChosenGrid chosen = chooseSheetGrid(strip(1, true), {}, {}, 40);
+    expectWindows(chosen.grid.columns, 0, 5, 5, 8, "columns");
+    EXPECT_TRUE(chosen.decision.columnsOverruled);
+    EXPECT_FALSE(chosen.decision.columnsClose);
+    EXPECT_FALSE(chosen.decision.rowsOverruled);
+    // One glyph row: lines 1-7.
+    EXPECT_EQ(chosen.grid.rows.start, 1);
+    EXPECT_EQ(chosen.grid.rows.count, 1);
+}
+
+// With every blank column in place the rules' grid (4 columns of ink and
+// the blank one between) is right, and the score takes nothing from it.
+TEST(GridChoice, TheRulesGridStandsWhereItHasNoFault) {
+    const ChosenGrid chosen = chooseSheetGrid(strip(1, false), {}, {}, 40);
+    expectWindows(chosen.grid.columns, 0, 4, 5, 8, "columns");
+    EXPECT_FALSE(chosen.decision.columnsOverruled);
+    EXPECT_FALSE(chosen.decision.rowsOverruled);
+}
+
+// Glyphs 1 and 5 joined to the glyphs after them: no column is blank
+// after them, and cells of 5 cut both pairs, a third of the ink. The
+// score's best grid does not explain the ink, and is not taken.
+TEST(GridChoice, AGridThatCutsGlyphsIsNotTaken) {
+    const std::vector<std::string> joined = {"xxx..", "x....", "xxxxx", "x....", "xxx..", "...x.", "....."};
+    const ChosenGrid chosen = chooseSheetGrid(pairedStrip(joined), {}, {}, 40);
+    EXPECT_FALSE(chosen.decision.columnsOverruled);
+    EXPECT_FALSE(chosen.grid.columns.found && chosen.grid.columns.pitch == 5);
+}
+
+// Two rows of 8 glyphs of 5 x 7, the glyphs 5 lines tall with two blank
+// lines below, under a blank line. The rows touch only where the 'g' of
+// the first row reaches down to the second: no line is blank between
+// them, and the rules take both rows for one. Their window has the blank
+// lines under the first row in its middle, a fault; cells of a glyph row
+// each hold every glyph whole and are taken.
+TEST(GridChoice, TwoRowsInOneWindowAreTakenApart) {
+    const std::vector<std::vector<std::string>> glyphs = {
+        {"xxx..", "x..x.", "xxx..", "x..x.", "xxx..", ".....", "....."},
+        {".xx..", "x..x.", "x....", "x..x.", ".xx..", ".....", "....."},
+        {"xxxx.", "x....", "xxx..", "x....", "xxxx.", ".....", "....."},
+    };
+    const std::vector<std::string> g = {".xxx.", "x..x.", "x..x.", ".xxx.", "...x.", "...x.", "...x."};
+    // Below the 'g' a glyph that leaves its top right blank, so that the two
+    // stay pieces of their own.
+    const std::vector<std::string> k = {"x....", "x.x..", "xx.x.", "x..x.", "x..x.", ".....", "....."};
+    std::vector<std::string> art(1);
+    for (int r = 0; r < 2; ++r) {
+        std::vector<std::string> lines(7);
+        for (size_t c = 0; c < 8; ++c)
+            for (size_t y = 0; y < 7; ++y) lines[y] += (c == 2 ? (r == 0 ? g : k) : glyphs[(c + r) % 3])[y];
+        art.insert(art.end(), lines.begin(), lines.end());
+    }
+    art.emplace_back();
+    const ChosenGrid chosen = chooseSheetGrid(sheetFromArt(art, 40), {}, {}, 40);
+    EXPECT_TRUE(chosen.decision.rowsOverruled);
+    const AxisGrid& rows = chosen.grid.rows;
+    ASSERT_EQ(rows.count, 2);
+    // The first glyph row, lines 1-7, in the first window; the second,
+    // lines 8-12, in the next.
+    EXPECT_LE(rows.start, 1);
+    EXPECT_GE(rows.start + rows.size - 1, 7);
+    EXPECT_LE(rows.start + rows.pitch, 8);
+    EXPECT_GE(rows.start + rows.pitch + rows.size - 1, 12);
+    EXPECT_FALSE(chosen.decision.columnsOverruled);
+    EXPECT_EQ(chosen.grid.columns.count, 8);
+}
+
+// The same tailed glyphs in two rows: the score's columns would be the
+// same, but beside more than one row of cells the rows the rules found may
+// hold a title taken for glyphs (which is what kept them from the
+// columns), so the score's columns are not taken on their own: the
+// sheet is left to the user.
+TEST(GridChoice, NoColumnsBesideRowsThatMayHoldATitle) {
+    const ChosenGrid chosen = chooseSheetGrid(strip(2, true), {}, {}, 40);
+    EXPECT_FALSE(chosen.decision.columnsOverruled);
+    EXPECT_FALSE(chosen.decision.rowsOverruled);
+    EXPECT_FALSE(chosen.grid.columns.found && chosen.grid.columns.pitch == 5);
+    EXPECT_EQ(chosen.grid.rows.count, 2);
+}
+
+}  // namespace
