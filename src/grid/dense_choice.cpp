@@ -44,10 +44,23 @@ bool cutsInk(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
     return false;
 }
 
+// Ink after the last window that begins in the cell the grid continued
+// would put next, less than a blank cell away: glyphs that touch, left out
+// of the fold because they leave no line of their cells blank.
+bool leavesInkAfter(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
+    if (!grid.found || grid.count <= 0) return false;
+    const int64_t end = grid.start + (grid.count - 1) * grid.pitch + grid.size;
+    const int64_t lines = static_cast<int64_t>(ink.size());
+    for (int64_t i = std::max<int64_t>(end, 0); i < std::min(grid.start + (grid.count + 1) * grid.pitch, lines); ++i)
+        if (ink[static_cast<size_t>(i)] > 0) return true;
+    return false;
+}
+
 // Every line of whole cells holds ink: a spaced sheet cut at half its
-// pitch has every other line of cells blank.
+// pitch has every other line of cells blank. The first may be blank: a
+// font that begins with the space.
 bool everyLineInked(const AxisGrid& dense, const std::vector<uint64_t>& ink) {
-    for (int64_t k = 0; k < dense.count; ++k) {
+    for (int64_t k = 1; k < dense.count; ++k) {
         bool any = false;
         for (int64_t i = dense.start + k * dense.pitch; i < dense.start + (k + 1) * dense.pitch && !any; ++i)
             any = i < static_cast<int64_t>(ink.size()) && ink[static_cast<size_t>(i)] > 0;
@@ -76,7 +89,8 @@ bool denseBetter(const AxisGrid& dense, const AxisGrid& folded, const AxisGiven&
     const std::vector<uint64_t> glyphInk = near ? withoutInkApart(ink, folded) : ink;
     return given.pitch <= 0 && everyLineInked(dense, ink) &&
            (leavesInk(folded, given, glyphInk, 0.25) ||
-            (dense.pitch == folded.pitch && (leavesInkBetween(folded, ink) || cutsInk(folded, ink))) ||
+            (dense.pitch == folded.pitch &&
+             (leavesInkBetween(folded, ink) || cutsInk(folded, ink) || leavesInkAfter(folded, ink))) ||
             (leavesInk(folded, given, glyphInk) && 2 * dense.count >= 3 * folded.inkCells) ||
             // Blank lines by chance every other cell: the fold takes two
             // cells for one, its pitch twice theirs or a line short.
@@ -102,6 +116,11 @@ void dropStrayMarks(SheetSearch& s) {
         s.searched = &s.strayFree;
     }
     if (s.searched == &s.strayFree) s.rowLines = rowInk(s.strayFree), s.columnLines = columnInk(s.strayFree);
+}
+
+// One window of rows holds every glyph, none of the ink left out.
+bool singleRow(const AxisGrid& rows, const AxisGiven& given, const std::vector<uint64_t>& ink) {
+    return rows.found && !rows.wholeCells && rows.count == 1 && rows.inkCells == 1 && !leavesInk(rows, given, ink);
 }
 
 // How each direction stands before whole cells are looked for.
@@ -151,6 +170,14 @@ DenseFound findWholeCells(const SheetSearch& s, const Doubts& d) {
         // spaced glyphs cut wrong.
         const AxisGrid& dense = d.rowsDoubtful ? f.rows : f.columns;
         f.oneWay = f.oneWay && (dense.count == 16 || dense.count == 32 || (d.rowsDoubtful && dense.count == 8));
+    }
+    // A single row of glyphs that holds all the ink is no doubt about the
+    // rows: whole cells along it are a strip of glyphs that touch, of any
+    // count.
+    if (!f.joint && !f.oneWay && singleRow(s.rows, s.rowGiven, s.rowLines) && d.columnsDoubtful) {
+        f.rows = s.rows, f.columns = s.columns;
+        f.oneWay = findDense(*s.searched, s.rowGiven, s.columnGiven, s.width, s.rowLines, s.columnLines, false, true,
+                             false, false, f.rows, f.columns);
     }
     return f;
 }
@@ -215,20 +242,20 @@ bool setApart(const AxisGrid& folded, const AxisGrid& dense, const std::vector<u
     const int64_t lines = static_cast<int64_t>(ink.size());
     const int64_t end = folded.start + (folded.count - 1) * folded.pitch + folded.size;
     const auto inked = [&](int64_t i) { return i >= 0 && i < lines && ink[static_cast<size_t>(i)] > 0; };
-    int64_t firstIn = std::max<int64_t>(folded.start, 0), lastIn = std::min(end, lines) - 1;
-    while (firstIn <= lastIn && !inked(firstIn)) ++firstIn;
-    while (lastIn >= firstIn && !inked(lastIn)) --lastIn;
+    // Titles and labels stand before the glyphs (above them, or left): ink
+    // the fold left out after its last window is glyphs that touch, however
+    // far the last glyph in the windows keeps from them.
+    for (int64_t i = std::max<int64_t>(end, 0); i < lines; ++i)
+        if (inked(i)) return false;
+    int64_t firstIn = std::max<int64_t>(folded.start, 0);
+    while (firstIn < std::min(end, lines) && !inked(firstIn)) ++firstIn;
     const int64_t usual = folded.pitch - folded.size;
-    int64_t before = folded.start - 1, after = end;
+    int64_t before = folded.start - 1;
     while (before >= 0 && !inked(before)) --before;
-    while (after < lines && !inked(after)) ++after;
     // A title spans a line or two of text; more is glyph rows.
-    int64_t firstInk = 0, lastInk = lines - 1;
+    int64_t firstInk = 0;
     while (firstInk < lines && !inked(firstInk)) ++firstInk;
-    while (lastInk >= 0 && !inked(lastInk)) --lastInk;
-    const bool apartBefore = before < 0 || (firstIn - before - 1 > usual && before - firstInk < 2 * folded.pitch);
-    const bool apartAfter = after >= lines || (after - lastIn - 1 > usual && lastInk - after < 2 * folded.pitch);
-    return apartBefore && apartAfter;
+    return before < 0 || (firstIn - before - 1 > usual && before - firstInk < 2 * folded.pitch);
 }
 
 bool twoForOne(int64_t cellPitch, int64_t foldPitch) {

@@ -20,9 +20,10 @@ bool weak(const AxisGrid& grid, const AxisGiven& given, const AxisGrid& other);
 bool doubtful(const AxisGrid& grid, const AxisGiven& given, const std::vector<uint64_t>& ink);
 
 // The same cells as whole cells of `dense`, the fold's windows inside them,
-// with the ink it leaves out only beyond its ends, less than two cells of
-// it, and set apart from the glyphs by more blank lines than lie between
-// them: a title, not glyphs.
+// with the ink it leaves out only before its first window, less than two
+// cells of it, and set apart from the glyphs by more blank lines than lie
+// between them: a title, not glyphs. Ink it leaves out after its last
+// window is never set apart.
 bool setApart(const AxisGrid& folded, const AxisGrid& dense, const std::vector<uint64_t>& ink);
 
 // A fold's pitch of two or more whole cells, or a line short of it.

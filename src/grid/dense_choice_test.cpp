@@ -76,6 +76,34 @@ TEST(DenseChoice, TitleSetApartFromTheFold) {
 }
 
 
+// A strip of sixteen cells of 4 x 4, the sheet as wide as they are: the
+// space first, thirteen glyphs that keep their last column blank (the
+// last of them its last two), and two at the end that touch each other,
+// which the blank lines leave out. They are glyphs, not a block set apart
+// after the others: whole cells take them in, and the space before them.
+TEST(DenseChoice, GlyphsThatTouchAtTheEndOfAStrip) {
+    std::vector<std::string> art(4, std::string(64, '.'));
+    for (size_t k = 1; k < 13; ++k) place(art, k * 4, 0, kSolidGlyphs[k % 8]);
+    place(art, 52, 0, "xx/xx/x.");
+    place(art, 56, 0, "...x/..x./...x");
+    place(art, 60, 0, "x.../.x../x...");
+    const SheetGrid grid = findSheetGrid(sheetFromArt(art, 64), {}, {}, 64);
+    expectAxis(grid.columns, {0, 4, 4, 16}, "columns");
+    expectAxis(grid.rows, {0, 3, 4, 1}, "rows");
+}
+
+// Ink the fold leaves out after its last window is never set apart, as a
+// title before the first one is.
+TEST(DenseChoice, InkAfterTheFoldIsNotSetApart) {
+    const AxisGrid folded = foundGrid(0, 3, 4, 3);
+    const AxisGrid dense = foundGrid(0, 4, 4, 6);
+    std::vector<uint64_t> ink(23, 0);
+    for (size_t i : {0, 1, 2, 4, 5, 6, 8, 9, 10}) ink[i] = 5;
+    EXPECT_TRUE(setApart(folded, dense, ink));
+    ink[16] = ink[17] = 7;
+    EXPECT_FALSE(setApart(folded, dense, ink));
+}
+
 // A fold that found no cells, or found them only because the pitch was
 // given, or one long cell (a single one both ways, or one more than four
 // pitches of the other direction long), leaves the direction to whole cells.

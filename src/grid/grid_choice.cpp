@@ -4,6 +4,7 @@
 
 #include "grid/components.h"
 #include "grid/grid_close.h"
+#include "grid/grid_edges.h"
 #include "grid/grid_phase.h"
 #include "grid/grid_labels.h"
 #include "grid/sheet_signals.h"
@@ -15,6 +16,19 @@ namespace {
 // parts (accents above letters), as far as the score allows for.
 bool explainsTheChart(const ScoredAxis& s) {
     return s.grid.inkCells >= 2 && s.score.cut < kTouchingShare && s.score.split <= 0 && s.score.outside < 0.1;
+}
+
+// A strip of glyphs: a single row of windows that holds every piece whole,
+// in one part, beside columns that explain the ink in cells about as wide
+// as the row is tall. All the ink in one window explains nothing by
+// itself, but a row of glyph cells does. A row twice as tall as the cells
+// are wide, or more, may as well be two rows of glyphs that touch: the
+// user says which.
+bool isStrip(const ScoredAxis& rows, const ScoredAxis& columns) {
+    const AxisGrid &row = rows.grid, &cells = columns.grid;
+    return row.count == 1 && row.inkCells == 1 && rows.score.cut <= 0 && rows.score.splitWindows == 0 &&
+           rows.score.outside < 0.1 && explainsTheInk(columns) && 4 * row.size >= 3 * cells.pitch &&
+           row.size < 2 * cells.pitch;
 }
 
 // The rules' grid one way stands unless the score shows a fault in it:
@@ -48,21 +62,24 @@ RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored) {
 // row and column of cells are labels (`labelled`) holds no such title:
 // its labels and the glyph lines the rules left out with them (as a
 // block set apart) are what kept the rules from the grid, and its glyphs
-// may touch as the score allows for.
+// may touch as the score allows for. A strip's single row, whose glyphs
+// leave no line blank above or below them, is taken beside any columns.
 // `evenClose`: whether it would be taken if it won clearly where it is close.
 bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerdict& columns, bool labelled,
                 bool evenClose = false) {
     if (!d.rows.grid.found || !d.columns.grid.found || (!d.rowsOverruled && !d.columnsOverruled)) return false;
+    const bool strip = isStrip(d.rows, d.columns);
     const auto fine = [labelled, evenClose](bool overruled, bool close, const ScoredAxis& chosen,
-                                            const RulesVerdict& rules, bool otherOverruled, const RulesVerdict& other) {
+                                            const RulesVerdict& rules, bool otherOverruled, const RulesVerdict& other,
+                                            bool strip) {
         if (!overruled) return true;
         if ((close && !evenClose) || !(rules.faulty || labelled) ||
-            !(labelled ? explainsTheChart(chosen) : explainsTheInk(chosen)))
+            !(strip || (labelled ? explainsTheChart(chosen) : explainsTheInk(chosen))))
             return false;
-        return rules.found || !other.found || otherOverruled || other.count == 1 || labelled;
+        return rules.found || !other.found || otherOverruled || other.count == 1 || labelled || strip;
     };
-    return fine(d.rowsOverruled, d.rowsClose, d.rows, rows, d.columnsOverruled, columns) &&
-           fine(d.columnsOverruled, d.columnsClose, d.columns, columns, d.rowsOverruled, rows);
+    return fine(d.rowsOverruled, d.rowsClose, d.rows, rows, d.columnsOverruled, columns, strip) &&
+           fine(d.columnsOverruled, d.columnsClose, d.columns, columns, d.rowsOverruled, rows, false);
 }
 
 // Labels at the grid's own pitch above the columns and beside the rows
@@ -186,6 +203,9 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
             (rows ? g.rows : g.columns) = (rows ? d.rows : d.columns).grid;
             if (g.tie.found && g.tie.rows == rows) g.tie = GridTie{};
         }
+        // The score's candidates leave blank cells at the ends out, as
+        // margin: where the grid fills the sheet both ways they are cells.
+        if (width > 0) fillBlankEdges(g.rows, g.columns, g.tie, sheet.height, width, rowGiven, columnGiven);
     }
     leaveOutLabels(searched, rowGiven, columnGiven, g);
     return chosen;

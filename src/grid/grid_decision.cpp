@@ -112,7 +112,8 @@ std::string whyItLost(const ScoredAxis& loser, bool rows) {
     const std::string grid = std::to_string(g.count) + (rows ? " row" : " column") + (g.count == 1 ? "" : "s") + " at a " +
                              (rows ? "vertical" : "horizontal") + " pitch of " + std::to_string(g.pitch);
     const double terms[] = {s.cutCost(),           kOutsideWeight * s.outside,     kSplitWeight * s.split,
-                            kEdgeWeight * s.edges, kPlacementWeight * s.placement, kInnerGapWeight * s.innerGap};
+                            kEdgeWeight * s.edges, kPlacementWeight * s.placement, kInnerGapWeight * s.innerGap,
+                            kRepeatWeight * s.repeat};
     const size_t worst = static_cast<size_t>(std::max_element(std::begin(terms), std::end(terms)) - std::begin(terms));
     if (terms[worst] <= 0) return grid + " would explain the sheet nearly as well";
     switch (worst) {
@@ -125,8 +126,9 @@ std::string whyItLost(const ScoredAxis& loser, bool rows) {
                    (s.splitWindows == 1 ? " window" : " windows");
         case 3: return grid + " would run its cell edges through the glyphs";
         case 4: return grid + " would place the glyphs unalike in their cells";
-        default:
+        case 5:
             return grid + " would hold two " + (rows ? "glyph rows" : "glyphs side by side") +
                    " that touch in each window";
+        default: return grid + " would hold glyph rows alike, one above the other, in each window";
     }
 }

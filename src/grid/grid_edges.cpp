@@ -79,29 +79,34 @@ void dropMarginCells(AxisGrid& grid, const std::vector<uint64_t>& ink, const Axi
     grid.inkCells = std::min(grid.inkCells, grid.count);
 }
 
-void fillEdges(SheetSearch& s) {
-    const int64_t height = s.sheet.height, width = s.width;
-    AxisGrid &rows = s.rows, &columns = s.columns;
-    GridTie& tie = s.result.tie;
-    dropMarginCells(rows, rowInk(*s.unruled), s.rowGiven);
-    dropMarginCells(columns, columnInk(*s.unruled), s.columnGiven);
+bool fillBlankEdges(AxisGrid& rows, AxisGrid& columns, GridTie& tie, int64_t height, int64_t width,
+                    const AxisGiven& rowGiven, const AxisGiven& columnGiven) {
     // Only a grid that fills the sheet both ways makes blank cells of what
     // could be a margin; one way alone is often chance.
+    if (!fillsEdges(rows, height) || !fillsEdges(columns, width)) return false;
     // A single line of cells fills its own direction whatever the margin,
     // so a strip tells nothing there: blank cells beside it are margin, and
     // along it, it may begin with one blank cell (the space before the
     // printable glyphs); more are as likely a margin.
-    if (fillsEdges(rows, height) && fillsEdges(columns, width)) {
-        const bool rowStrip = rows.inkCells == 1 && !rows.wholeCells;
-        const bool columnStrip = columns.inkCells == 1 && !columns.wholeCells;
-        const int64_t rowsMost = columnStrip ? 1 : 0, columnsMost = rowStrip ? 1 : 0;
-        if (!rowStrip) fillToEdges(rows, height, s.rowGiven, rowsMost);
-        if (!columnStrip) fillToEdges(columns, width, s.columnGiven, columnsMost);
-        if (tie.found && !(tie.rows ? rowStrip : columnStrip))
-            fillToEdges(tie.other, tie.rows ? height : width, tie.rows ? s.rowGiven : s.columnGiven,
-                        tie.rows ? rowsMost : columnsMost);
-    } else if (rows.found && columns.found && !tie.found) {
-        wholeFontRows(rows, columns, height, s.rowGiven, s.rowLines);
+    const auto strip = [](const AxisGrid& g) { return g.inkCells == 1 && (!g.wholeCells || g.count == 1); };
+    const bool rowStrip = strip(rows), columnStrip = strip(columns);
+    const int64_t rowsMost = columnStrip ? 1 : 0, columnsMost = rowStrip ? 1 : 0;
+    if (!rowStrip) fillToEdges(rows, height, rowGiven, rowsMost);
+    if (!columnStrip) fillToEdges(columns, width, columnGiven, columnsMost);
+    if (tie.found && !(tie.rows ? rowStrip : columnStrip))
+        fillToEdges(tie.other, tie.rows ? height : width, tie.rows ? rowGiven : columnGiven,
+                    tie.rows ? rowsMost : columnsMost);
+    return true;
+}
+
+void fillEdges(SheetSearch& s) {
+    AxisGrid &rows = s.rows, &columns = s.columns;
+    GridTie& tie = s.result.tie;
+    dropMarginCells(rows, rowInk(*s.unruled), s.rowGiven);
+    dropMarginCells(columns, columnInk(*s.unruled), s.columnGiven);
+    if (!fillBlankEdges(rows, columns, tie, s.sheet.height, s.width, s.rowGiven, s.columnGiven) && rows.found &&
+        columns.found && !tie.found) {
+        wholeFontRows(rows, columns, s.sheet.height, s.rowGiven, s.rowLines);
         wholeStripRow(columns, rows, s.columnGiven);
     }
 }

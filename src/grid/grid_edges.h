@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/grid_finder.h"
+#include "grid/sheet_finder.h"
 
 struct SheetSearch;
 
@@ -38,6 +39,12 @@ void wholeStripRow(AxisGrid& columns, const AxisGrid& rows, const AxisGiven& giv
 // glyph of every row blank. Those cells are dropped, at both ends, unless
 // a count or a start was given. `ink` holds the ink of each line.
 void dropMarginCells(AxisGrid& grid, const std::vector<uint64_t>& ink, const AxisGiven& given);
+
+// Leading blank cells of both directions (and of a tie's other grid) taken
+// as cells when the grid fills the sheet both ways, a strip's at most one
+// along it; false, leaving them, when it does not.
+bool fillBlankEdges(AxisGrid& rows, AxisGrid& columns, GridTie& tie, int64_t height, int64_t width,
+                    const AxisGiven& rowGiven, const AxisGiven& columnGiven);
 
 // The last step of the sheet's search: leading blank cells of the grid
 // (and of a tie's other grid) taken as cells where the sheet says so.

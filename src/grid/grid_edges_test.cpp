@@ -23,6 +23,23 @@ TEST(GridEdges, LeadingBlankRowsThatAreCells) {
     EXPECT_EQ(grid.columns.leadingBlankCells, 0);
 }
 
+// A strip whose row is one whole cell (no blank line above or below its
+// glyphs) is a strip too: along it, one blank cell before the glyphs is
+// the space, and two are as likely a margin.
+TEST(GridEdges, AStripOfOneWholeRowBeginsWithOneBlankCellAtMost) {
+    AxisGrid row = foundGrid(0, 4, 4, 1);
+    row.wholeCells = true;
+    row.inkCells = 1;
+    for (const int64_t blank : {1, 2}) {
+        AxisGrid rows = row, columns = foundGrid(4 * blank, 3, 4, 12 - blank);
+        columns.inkCells = columns.count;
+        GridTie tie;
+        EXPECT_TRUE(fillBlankEdges(rows, columns, tie, 4, 48, {}, {}));
+        expectAxis(columns, blank == 1 ? ExpectedAxis{0, 3, 4, 12} : ExpectedAxis{8, 3, 4, 10}, "columns");
+        expectAxis(rows, {0, 4, 4, 1}, "rows");
+    }
+}
+
 // The same blank rows as a margin: the sheet goes on past the last cell.
 TEST(GridEdges, LeadingBlankRowsThatAreMargin) {
     std::vector<std::string> art(18);

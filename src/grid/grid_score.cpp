@@ -102,7 +102,54 @@ double edgesOf(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
     return share(edge, mean);
 }
 
+// The ink of the windows' lines summed over all windows, line by line.
+std::vector<uint64_t> foldedWindows(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
+    const int64_t lines = static_cast<int64_t>(ink.size());
+    std::vector<uint64_t> folded(static_cast<size_t>(grid.size));
+    const WindowReach over = windowReach(grid, 0, lines - 1);
+    for (int64_t k = over.from; k <= over.to; ++k)
+        for (int64_t o = 0; o < grid.size; ++o) {
+            const int64_t i = grid.start + k * grid.pitch + o;
+            if (i >= 0 && i < lines) folded[static_cast<size_t>(o)] += ink[static_cast<size_t>(i)];
+        }
+    return folded;
+}
+
 }  // namespace
+
+double repeatedRows(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
+    constexpr int64_t kLeastPart = 6, kMostParts = 4;
+    if (!grid.found || grid.pitch <= 0 || grid.size < 2 * kLeastPart || grid.size > 4096) return 0;
+    // Blank lines at either end (past the sheet, or paper a window holds
+    // beyond its glyphs) belong to no glyph row.
+    std::vector<uint64_t> folded = foldedWindows(ink, grid);
+    while (!folded.empty() && folded.back() == 0) folded.pop_back();
+    const auto first = std::find_if(folded.begin(), folded.end(), [](uint64_t line) { return line > 0; });
+    folded.erase(folded.begin(), first);
+    const int64_t size = static_cast<int64_t>(folded.size());
+    double likest = 0;
+    for (int64_t parts = 2; parts <= kMostParts; ++parts) {
+        const int64_t part = ceilDiv(size, parts);
+        if (part < kLeastPart) break;
+        // Each part's share of its ink on each line against the next
+        // part's; the least alike pair counts, as every glyph row stacked
+        // in a window looks alike, where the parts of one glyph row differ
+        // at its top or bottom.
+        double least = 1;
+        for (int64_t from = 0; from + part < size; from += part) {
+            uint64_t a = 0, b = 0;
+            for (int64_t i = from; i < from + part && i + part < size; ++i)
+                a += folded[static_cast<size_t>(i)], b += folded[static_cast<size_t>(i + part)];
+            double alike = 0;
+            for (int64_t i = from; i < from + part && i + part < size && a > 0 && b > 0; ++i)
+                alike += std::min(static_cast<double>(folded[static_cast<size_t>(i)]) / static_cast<double>(a),
+                                  static_cast<double>(folded[static_cast<size_t>(i + part)]) / static_cast<double>(b));
+            least = std::min(least, alike);
+        }
+        likest = std::max(likest, least);
+    }
+    return likest;
+}
 
 WindowReach windowReach(const AxisGrid& grid, int64_t first, int64_t last) {
     WindowReach r;
@@ -116,6 +163,7 @@ WindowReach windowReach(const AxisGrid& grid, int64_t first, int64_t last) {
 
 ScoreAxis scoreAxisOf(const std::vector<InkComponent>& pieces, std::vector<uint64_t> ink, bool rows) {
     ScoreAxis axis;
+    axis.rows = rows;
     axis.ink = std::move(ink);
     std::vector<uint64_t> sizes;
     for (const InkComponent& piece : pieces)
@@ -139,7 +187,7 @@ double AxisScore::cutCost() const {
 
 double AxisScore::total() const {
     return cutCost() + kOutsideWeight * outside + kEdgeWeight * edges + kPlacementWeight * placement +
-           kSplitWeight * split + kInnerGapWeight * innerGap;
+           kSplitWeight * split + kInnerGapWeight * innerGap + kRepeatWeight * repeat;
 }
 
 AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
@@ -195,6 +243,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     score.split = std::max(0.0, 2 * score.splitShare - 1);
     score.innerGap = innerGapOf(axis.ink, grid);
     score.edges = edgesOf(axis.ink, grid);
+    if (axis.rows) score.repeat = std::max(0.0, (repeatedRows(axis.ink, grid) - kRepeatFrom) / (1 - kRepeatFrom));
     return score;
 }
 

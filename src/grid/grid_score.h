@@ -22,6 +22,7 @@ struct PieceSpan {
 
 // One direction of the sheet as the score sees it.
 struct ScoreAxis {
+    bool rows = false;
     std::vector<PieceSpan> pieces;  // stray marks left out
     std::vector<uint64_t> ink;      // ink pixels on each line
     uint64_t totalWeight = 0;
@@ -65,6 +66,9 @@ struct AxisScore {
     // Touching glyph rows leave no blank line between them, yet the line
     // each leaves blank at its edge shows in the middle of a window of two.
     double innerGap = 0;
+    // Rows only: how much alike the glyph rows stacked in each window look
+    // (repeatedRows), past what the lines of a single glyph row share.
+    double repeat = 0;
     double cutCost() const;
     double total() const;
 };
@@ -84,6 +88,20 @@ constexpr double kEdgeWeight = 0.5;
 constexpr double kPlacementWeight = 0.5;
 constexpr double kSplitWeight = 2;
 constexpr double kInnerGapWeight = 2;
+constexpr double kRepeatWeight = 2;
+// The likeness (repeatedRows) from which the rows' windows cost more: the
+// parts of one tall glyph row share up to about 0.8 (the digits' halves, a
+// 28-line font's quarters), glyph rows of 8 x 8 stacked in a window 0.93
+// and more.
+constexpr double kRepeatFrom = 0.85;
+
+// Glyph rows that touch, stacked two to four in each window of `grid`: the
+// likeness of each part of the windows' summed ink to the next (the
+// shares of its ink each line holds, the smaller of each pair summed),
+// for the likeliest number of parts, the least alike pair counting. A
+// part is 6 lines at least: the middle lines of one glyph look alike at a
+// shorter lag. 0 when no count of parts fits.
+double repeatedRows(const std::vector<uint64_t>& ink, const AxisGrid& grid);
 
 AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid);
 

@@ -27,10 +27,10 @@ ScoreAxis drawnAxis(const std::string& lines) {
 
 TEST(GridScore, EveryTermAddsItsWeight) {
     // Each term counts against a grid, and cut glyphs count the most.
-    double AxisScore::*terms[] = {&AxisScore::outside, &AxisScore::edges, &AxisScore::placement, &AxisScore::split,
-                                  &AxisScore::innerGap};
-    const double weights[] = {kOutsideWeight, kEdgeWeight, kPlacementWeight, kSplitWeight, kInnerGapWeight};
-    for (size_t i = 0; i < 5; ++i) {
+    double AxisScore::*terms[] = {&AxisScore::outside, &AxisScore::edges,    &AxisScore::placement,
+                                  &AxisScore::split,   &AxisScore::innerGap, &AxisScore::repeat};
+    const double weights[] = {kOutsideWeight, kEdgeWeight, kPlacementWeight, kSplitWeight, kInnerGapWeight, kRepeatWeight};
+    for (size_t i = 0; i < 6; ++i) {
         AxisScore s;
         s.*terms[i] = 1;
         EXPECT_DOUBLE_EQ(s.total(), weights[i]) << i;
@@ -215,6 +215,36 @@ TEST(GridScore, PriorsDoubtCellsTooSmallOrTooLargeForGlyphs) {
     EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 5, 5, 3), foundGrid(0, 2, 2, 5)), 0.01);
     // 40 x 40: too large both ways, yet doubted once.
     EXPECT_DOUBLE_EQ(priorCost(foundGrid(0, 40, 40, 3), foundGrid(0, 40, 40, 5)), 0.01);
+}
+
+// Ink per line of two glyph rows of 8 lines that touch, each leaving its
+// last line light, and of one glyph row of 16 lines (blank above its
+// capitals, a light descender below): windows of 16 that stack the two
+// rows look alike in their halves, the tall glyph's do not.
+TEST(GridScore, GlyphRowsStackedInAWindowRepeat) {
+    const std::vector<uint64_t> row = {30, 28, 40, 42, 44, 40, 36, 8};
+    std::vector<uint64_t> stacked;
+    for (int k = 0; k < 4; ++k) stacked.insert(stacked.end(), row.begin(), row.end());
+    const std::vector<uint64_t> tall = {0, 2, 50, 50, 48, 46, 50, 60, 50, 44, 50, 60, 6, 4, 1, 0};
+    EXPECT_GT(repeatedRows(stacked, foundGrid(0, 16, 16, 2)), 0.9);
+    EXPECT_LT(repeatedRows(tall, foundGrid(0, 16, 16, 1)), kRepeatFrom);
+    // Windows of one glyph row hold nothing to repeat.
+    EXPECT_EQ(repeatedRows(stacked, foundGrid(0, 8, 8, 4)), 0);
+}
+
+// The score reads it for rows only, as a cost that grows with it.
+TEST(GridScore, RepeatingRowsCostTheRowsGrid) {
+    ScoreAxis axis;
+    const std::vector<uint64_t> row = {30, 28, 40, 42, 44, 40, 36, 8};
+    for (int k = 0; k < 4; ++k) axis.ink.insert(axis.ink.end(), row.begin(), row.end());
+    for (int64_t k = 0; k < 4; ++k) axis.pieces.push_back({8 * k, 8 * k + 6, 10}), axis.totalWeight += 10;
+    const AxisGrid twoRows = foundGrid(0, 16, 16, 2);
+    const AxisScore across = scoreAxisGrid(axis, twoRows);
+    axis.rows = true;
+    const AxisScore down = scoreAxisGrid(axis, twoRows);
+    EXPECT_EQ(across.repeat, 0);
+    EXPECT_GT(down.repeat, 0.5);
+    EXPECT_GT(down.total(), across.total());
 }
 
 }  // namespace
