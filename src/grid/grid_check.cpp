@@ -96,8 +96,65 @@ int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& row
     return 3 * pairs >= static_cast<int64_t>(inked.size()) ? first : -1;
 }
 
+namespace {
+
+bool holdsTwoRows(const std::vector<std::pair<int64_t, std::pair<int64_t, int64_t>>>& inCells, int64_t size) {
+    // inCells: column, and a piece's first and last line within the window.
+    std::map<int64_t, std::vector<bool>> covered;
+    for (const auto& [column, span] : inCells) {
+        std::vector<bool>& lines = covered.try_emplace(column, static_cast<size_t>(size), false).first->second;
+        for (int64_t y = span.first; y <= span.second; ++y) lines[static_cast<size_t>(y)] = true;
+    }
+    const int64_t cells = static_cast<int64_t>(covered.size());
+    if (cells < 4) return false;
+    std::vector<int64_t> through(static_cast<size_t>(size), 0);
+    for (const auto& [column, lines] : covered)
+        for (int64_t y = 0; y < size; ++y) through[static_cast<size_t>(y)] += lines[static_cast<size_t>(y)];
+    const auto nearlyBlank = [&](int64_t y) { return 8 * through[static_cast<size_t>(y)] <= cells; };
+    // One run of such lines inside the ink: a sheet drawn with blank scan
+    // lines has one between every two lines of its glyphs.
+    int64_t first = 0, last = size - 1, runs = 0, gapFrom = 0, gapTo = -1;
+    while (first < last && nearlyBlank(first)) ++first;
+    while (last > first && nearlyBlank(last)) --last;
+    for (int64_t y = first + 1; y < last; ++y) {
+        if (!nearlyBlank(y)) continue;
+        if (!nearlyBlank(y - 1)) ++runs, gapFrom = y;
+        gapTo = y;
+    }
+    const int64_t gap = std::max(gapFrom, size / 3);
+    if (runs != 1 || gap > gapTo || gap >= size - size / 3) return false;
+    int64_t above = 0, below = 0;
+    for (const auto& [column, lines] : covered) {
+        above += std::find(lines.begin(), lines.begin() + gap, true) != lines.begin() + gap;
+        below += std::find(lines.begin() + gap + 1, lines.end(), true) != lines.end();
+    }
+    return 4 * above >= 3 * cells && 4 * below >= 3 * cells;
+}
+
+}  // namespace
+
+int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
+    if (!rows.found || !columns.found || rows.size < 6) return -1;
+    std::map<int64_t, std::vector<std::pair<int64_t, std::pair<int64_t, int64_t>>>> byRow;
+    for (const InkComponent& piece : pieces) {
+        const WindowReach down = windowReach(rows, piece.top, piece.bottom);
+        const WindowReach across = windowReach(columns, piece.left, piece.right);
+        if (piece.pixels <= kStrayPixels || !down.within || across.from != across.to) continue;
+        const int64_t top = rows.start + down.from * rows.pitch;
+        byRow[down.from].push_back({across.from, {piece.top - top, piece.bottom - top}});
+    }
+    int64_t first = -1, stacked = 0;
+    for (const auto& [row, inCells] : byRow)
+        if (holdsTwoRows(inCells, rows.size)) {
+            if (first < 0) first = row;
+            ++stacked;
+        }
+    return 2 * stacked >= static_cast<int64_t>(byRow.size()) ? first : -1;
+}
+
 GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
     GridCheck check;
+    check.stackedRow = stackedRowWindow(pieces, rows, columns);
     check.halfRows = halfRowPair(pieces, rows, columns);
     std::set<Cell> crossing;
     const auto written = [&](const InkComponent& piece, WindowReach& down, WindowReach& across) {

@@ -28,6 +28,9 @@ struct GridCheck {
     // taller glyph row (accents set apart from their letters by a blank
     // line): -1 when no two do.
     int64_t halfRows = -1;
+    // The first row window that holds two rows of glyphs, one above the
+    // other: -1 when none does.
+    int64_t stackedRow = -1;
     // Cells of whole cells that touch where a glyph reaches one line into
     // the next cell, which holds nothing else: that ink is written, but to
     // the wrong glyph. And the cells of both kinds, each counted once.
@@ -45,5 +48,13 @@ struct GridCheck {
 // line. -1 when no two rows are so, or when such pairs are fewer than a
 // third of the inked rows: every glyph row cut in two makes a pair.
 int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
+
+// The first row window in which most inked cells hold ink on both sides
+// of a line that is blank in nearly all of them, each side a third of the
+// window tall at least: two glyph rows in one window, held apart by lines
+// that a descender or two crosses. Accents over letters are shorter than
+// that. -1 when no window is so, or when such windows are fewer than half
+// the inked ones: a glyph row cut at twice its pitch makes every window so.
+int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
 
 GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);

@@ -145,4 +145,50 @@ TEST(GridCheck, AGlyphReachingOneLineIntoTheBlankCellBeside) {
     }
 }
 
+
+// Windows 12 lines tall, eight columns of 4 at a pitch of 5. Two rows of
+// glyphs 4 lines tall drawn in one window (lines 0-3 and 6-9) are two rows
+// whatever a descender crossing the lines between them in one cell; accents
+// over tall letters, tall glyphs alone (even drawn with a blank line between
+// every two of theirs), or a lower row in half the cells only, are not.
+TEST(GridCheck, AWindowThatHoldsTwoRowsOfGlyphs) {
+    const std::string glyph = "xxx/x.x/x.x/xxx", tailed = "xxx/x.x/x.x/xxx/..x/..x/..x", accent = "xxx/.x.",
+                      letter = "x.x/x.x/xxx/x.x/x.x/x.x/x.x/x.x",
+                      scan = "xxx/.../xxx/.../xxx/.../xxx/.../xxx/.../xxx";
+    struct Case {
+        const char* what;
+        std::string upper, lower, first;  // `first`: the upper glyph of column 0
+        size_t lowerAt;
+        int64_t stacked;
+    };
+    const Case cases[] = {
+        {"two rows of glyphs", glyph, glyph, glyph, 6, 0},
+        {"a descender between them", glyph, glyph, tailed, 6, 0},
+        {"accents over letters", accent, letter, accent, 3, -1},
+        {"tall letters alone", letter, "", letter, 6, -1},
+        {"a tall glyph drawn in scan lines", scan, "", scan, 6, -1},
+    };
+    const AxisGrid rows = foundGrid(0, 12, 12, 1), columns = foundGrid(0, 4, 5, 8);
+    for (const Case& c : cases) {
+        std::vector<std::string> art(12, std::string(40, '.'));
+        for (size_t k = 0; k < 8; ++k) {
+            place(art, k * 5, 0, k == 0 ? c.first : c.upper);
+            if (!c.lower.empty()) place(art, k * 5, c.lowerAt, c.lower);
+        }
+        const std::vector<InkComponent> pieces = inkComponents(sheetFromArt(art, 40));
+        EXPECT_EQ(stackedRowWindow(pieces, rows, columns), c.stacked) << c.what;
+        EXPECT_EQ(checkGrid(pieces, rows, columns).stackedRow, c.stacked) << c.what;
+    }
+    // The lower row in half the cells: most cells hold one row.
+    std::vector<std::string> art(12, std::string(40, '.'));
+    for (size_t k = 0; k < 8; ++k) {
+        place(art, k * 5, 0, glyph);
+        if (k % 2) place(art, k * 5, 6, glyph);
+    }
+    EXPECT_EQ(stackedRowWindow(inkComponents(sheetFromArt(art, 40)), rows, columns), -1);
+    // Windows of half the height hold one row each.
+    for (size_t k = 0; k < 8; ++k) place(art, k * 5, 6, glyph);
+    EXPECT_EQ(stackedRowWindow(inkComponents(sheetFromArt(art, 40)), foundGrid(0, 6, 6, 2), columns), -1);
+}
+
 }  // namespace

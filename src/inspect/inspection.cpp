@@ -113,7 +113,8 @@ void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection
     const bool rowsFound = !wasGiven(args, "-cH") && !wasGiven(args, "-rY");
     const bool columnsFound = !wasGiven(args, "-cW") && !wasGiven(args, "-rX");
     const bool sliced = rowsFound && check.slices(true), halves = rowsFound && check.halfRows >= 0;
-    const bool rows = sliced || halves, columns = columnsFound && check.slices(false);
+    const bool stacked = rowsFound && check.stackedRow >= 0;
+    const bool rows = sliced || halves || stacked, columns = columnsFound && check.slices(false);
     if (!rows && !columns) return;
     a.ok = false;
     if (columns)
@@ -128,6 +129,11 @@ void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection
                     std::to_string(check.halfRows) + " and " + std::to_string(check.halfRows + 1) +
                     " look like the parts of one taller glyph row (accents set apart from their letters by a "
                     "blank line): one of them holds ink in no more than a third of its lines, on the side of the other";
+    else if (stacked)
+        a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: glyph row " +
+                    std::to_string(check.stackedRow) +
+                    " looks like two rows of glyphs, one above the other, held apart by lines that are blank in "
+                    "nearly all of its cells";
     a.advice = rows && columns ? "give the glyph width and height (-cW, -cH) or the pitches (-rX, -rY)"
                : rows          ? "give the glyph height (-cH) or the vertical pitch (-rY)"
                                : "give the glyph width (-cW) or the horizontal pitch (-rX)";

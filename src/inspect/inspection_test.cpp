@@ -274,4 +274,19 @@ TEST(Inspection, GlyphInkPastItsWindowIsCounted) {
     EXPECT_EQ(i.check.crossingCells, 8);
 }
 
+
+// One window 13 lines tall holds both glyph rows, line 6 blank between
+// them: the rows are refused, naming the height to give; given, it stays.
+TEST(Inspection, FoundWindowThatHoldsTwoGlyphRowsIsRefused) {
+    const AxisGrid columns = foundGrid(0, 3, 4, 4);
+    Inspection i = checked({"font.bmp"}, foundGrid(0, 13, 13, 1), columns);
+    EXPECT_FALSE(i.analysis.ok);
+    EXPECT_EQ(i.analysis.failure,
+              "rows: glyph row 0 looks like two rows of glyphs, one above the other, held apart by lines that are "
+              "blank in nearly all of its cells");
+    EXPECT_EQ(i.analysis.advice, "give the glyph height (-cH) or the vertical pitch (-rY)");
+    i = checked({"font.bmp", "-rY", "13"}, foundGrid(0, 13, 13, 1), columns);
+    EXPECT_TRUE(i.analysis.ok);
+}
+
 }  // namespace
