@@ -10,6 +10,23 @@ namespace {
 
 using Cell = std::pair<int64_t, int64_t>;  // glyph row, column
 
+// Each piece with the windows it reaches both ways, worked out once: every
+// check below reads them, and a sheet of 65,536 glyphs holds as many pieces.
+struct Placed {
+    const InkComponent* piece;
+    WindowReach down, across;
+};
+
+std::vector<Placed> placedPieces(const std::vector<InkComponent>& pieces, const AxisGrid& rows,
+                                 const AxisGrid& columns) {
+    std::vector<Placed> placed;
+    placed.reserve(pieces.size());
+    for (const InkComponent& piece : pieces)
+        placed.push_back({&piece, windowReach(rows, piece.top, piece.bottom),
+                          windowReach(columns, piece.left, piece.right)});
+    return placed;
+}
+
 // A glyph drawn in its cell reaches an edge from inside it, so the part of
 // a piece past a column edge is hardly ever one line along that edge: of
 // the console fonts of 8 columns or fewer, one glyph in one font is drawn
@@ -17,14 +34,13 @@ using Cell = std::pair<int64_t, int64_t>;  // glyph row, column
 // it is the glyph beside reaching into a blank cell, as outline fonts
 // rounded to whole pixels overhang their advance by a line. Above and below
 // an edge a line proves nothing: underscores and macrons lie along them.
-std::vector<std::pair<Cell, Cell>> overhangCandidates(const std::vector<InkComponent>& pieces,
-                                                       const AxisGrid& rows, const AxisGrid& columns) {
+std::vector<std::pair<Cell, Cell>> overhangCandidates(const std::vector<Placed>& placed, const AxisGrid& columns) {
     std::vector<std::pair<Cell, Cell>> found;  // the cell reached into, and the glyph's own
     if (!columns.found || columns.size != columns.pitch) return found;
-    for (const InkComponent& piece : pieces) {
+    for (const Placed& p : placed) {
+        const InkComponent& piece = *p.piece;
+        const WindowReach &down = p.down, &across = p.across;
         if (piece.pixels <= kStrayPixels) continue;
-        const WindowReach down = windowReach(rows, piece.top, piece.bottom);
-        const WindowReach across = windowReach(columns, piece.left, piece.right);
         if (down.from != down.to || across.to != across.from + 1) continue;
         const int64_t edge = columns.start + across.to * columns.pitch;
         if (piece.right == edge) found.push_back({{down.from, across.to}, {down.from, across.from}});
@@ -35,9 +51,8 @@ std::vector<std::pair<Cell, Cell>> overhangCandidates(const std::vector<InkCompo
 
 // The cells reached into that no piece but the one reaching in holds,
 // and the cells of the glyphs that reach into them.
-std::set<Cell> overhangCells(const std::vector<InkComponent>& pieces, const AxisGrid& rows,
-                             const AxisGrid& columns) {
-    const std::vector<std::pair<Cell, Cell>> candidates = overhangCandidates(pieces, rows, columns);
+std::set<Cell> overhangCells(const std::vector<Placed>& placed, const AxisGrid& columns) {
+    const std::vector<std::pair<Cell, Cell>> candidates = overhangCandidates(placed, columns);
     std::set<Cell> overhang;
     if (candidates.empty()) return overhang;
     std::set<Cell> reachedInto;
@@ -45,9 +60,8 @@ std::set<Cell> overhangCells(const std::vector<InkComponent>& pieces, const Axis
     // How many pieces reach each of those cells: one is the piece itself.
     // Marks count too: a glyph of dots is all marks.
     std::set<Cell> shared, seen;
-    for (const InkComponent& piece : pieces) {
-        const WindowReach down = windowReach(rows, piece.top, piece.bottom);
-        const WindowReach across = windowReach(columns, piece.left, piece.right);
+    for (const Placed& p : placed) {
+        const WindowReach &down = p.down, &across = p.across;
         for (int64_t r = down.from; r <= down.to; ++r)
             for (auto it = reachedInto.lower_bound({r, across.from}); it != reachedInto.end() && *it <= Cell{r, across.to};
                  ++it)
@@ -63,13 +77,13 @@ std::set<Cell> overhangCells(const std::vector<InkComponent>& pieces, const Axis
 
 }  // namespace
 
-int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
+static int64_t halfRowPairOf(const std::vector<Placed>& placed, const AxisGrid& rows) {
     // The first and last inked line of each row window, from the pieces it
     // holds whole.
     std::map<int64_t, std::pair<int64_t, int64_t>> inked;
-    for (const InkComponent& piece : pieces) {
-        const WindowReach down = windowReach(rows, piece.top, piece.bottom);
-        const WindowReach across = windowReach(columns, piece.left, piece.right);
+    for (const Placed& p : placed) {
+        const InkComponent& piece = *p.piece;
+        const WindowReach &down = p.down, &across = p.across;
         if (piece.pixels <= kStrayPixels || !down.within || across.from > across.to) continue;
         const auto [at, fresh] = inked.try_emplace(down.from, piece.top, piece.bottom);
         if (fresh) continue;
@@ -133,12 +147,12 @@ bool holdsTwoRows(const std::vector<std::pair<int64_t, std::pair<int64_t, int64_
 
 }  // namespace
 
-int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
+static int64_t stackedRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& rows, const AxisGrid& columns) {
     if (!rows.found || !columns.found || rows.size < 6) return -1;
     std::map<int64_t, std::vector<std::pair<int64_t, std::pair<int64_t, int64_t>>>> byRow;
-    for (const InkComponent& piece : pieces) {
-        const WindowReach down = windowReach(rows, piece.top, piece.bottom);
-        const WindowReach across = windowReach(columns, piece.left, piece.right);
+    for (const Placed& p : placed) {
+        const InkComponent& piece = *p.piece;
+        const WindowReach &down = p.down, &across = p.across;
         if (piece.pixels <= kStrayPixels || !down.within || across.from != across.to) continue;
         const int64_t top = rows.start + down.from * rows.pitch;
         byRow[down.from].push_back({across.from, {piece.top - top, piece.bottom - top}});
@@ -152,26 +166,34 @@ int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid
     return 2 * stacked >= static_cast<int64_t>(byRow.size()) ? first : -1;
 }
 
+int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
+    return halfRowPairOf(placedPieces(pieces, rows, columns), rows);
+}
+
+int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
+    return stackedRowWindowOf(placedPieces(pieces, rows, columns), rows, columns);
+}
+
 GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
     GridCheck check;
-    check.stackedRow = stackedRowWindow(pieces, rows, columns);
-    check.halfRows = halfRowPair(pieces, rows, columns);
+    const std::vector<Placed> placed = placedPieces(pieces, rows, columns);
+    check.stackedRow = stackedRowWindowOf(placed, rows, columns);
+    check.halfRows = halfRowPairOf(placed, rows);
     std::set<Cell> crossing;
-    const auto written = [&](const InkComponent& piece, WindowReach& down, WindowReach& across) {
-        down = windowReach(rows, piece.top, piece.bottom);
-        across = windowReach(columns, piece.left, piece.right);
-        // Pieces no window reaches are never written: ink left out.
-        return piece.pixels > kStrayPixels && down.from <= down.to && across.from <= across.to;
+    // Pieces no window reaches are never written: ink left out.
+    const auto written = [](const Placed& p) {
+        return p.piece->pixels > kStrayPixels && p.down.from <= p.down.to && p.across.from <= p.across.to;
     };
     std::vector<uint64_t> sizes;
-    WindowReach down, across;
-    for (const InkComponent& piece : pieces)
-        if (written(piece, down, across)) sizes.push_back(piece.pixels);
+    for (const Placed& p : placed)
+        if (written(p)) sizes.push_back(p.piece->pixels);
     if (sizes.empty()) return check;
     std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(sizes.size() / 2), sizes.end());
     const uint64_t most = sizes[sizes.size() / 2];
-    for (const InkComponent& piece : pieces) {
-        if (!written(piece, down, across)) continue;
+    for (const Placed& p : placed) {
+        if (!written(p)) continue;
+        const InkComponent& piece = *p.piece;
+        const WindowReach &down = p.down, &across = p.across;
         const uint64_t weight = std::min(piece.pixels, most);
         check.checkedPixels += piece.pixels;
         check.checkedWeight += weight;
@@ -186,7 +208,7 @@ GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& row
             for (int64_t c = across.from; c <= across.to; ++c) crossing.insert({r, c});
     }
     check.crossingCells = static_cast<int64_t>(crossing.size());
-    const std::set<Cell> overhang = overhangCells(pieces, rows, columns);
+    const std::set<Cell> overhang = overhangCells(placed, columns);
     check.overhangCells = static_cast<int64_t>(overhang.size());
     crossing.insert(overhang.begin(), overhang.end());
     check.crossedCells = static_cast<int64_t>(crossing.size());
