@@ -50,10 +50,7 @@ bool cutsInk(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
 bool leavesInkAfter(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
     if (!grid.found || grid.count <= 0) return false;
     const int64_t end = grid.start + (grid.count - 1) * grid.pitch + grid.size;
-    const int64_t lines = static_cast<int64_t>(ink.size());
-    for (int64_t i = std::max<int64_t>(end, 0); i < std::min(grid.start + (grid.count + 1) * grid.pitch, lines); ++i)
-        if (ink[static_cast<size_t>(i)] > 0) return true;
-    return false;
+    return !blankLines(ink, end, grid.start + (grid.count + 1) * grid.pitch);
 }
 
 // Every line of whole cells holds ink: a spaced sheet cut at half its
