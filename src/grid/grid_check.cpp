@@ -114,20 +114,30 @@ namespace {
 
 bool holdsTwoRows(const std::vector<std::pair<int64_t, std::pair<int64_t, int64_t>>>& inCells, int64_t size) {
     // inCells: column, and a piece's first and last line within the window.
+    // Lines are counted from the window's first inked line to its last, never
+    // over the whole window: a window given far taller than the sheet would
+    // otherwise cost memory in its height for every cell.
+    int64_t top = size, bottom = -1;
+    for (const auto& [column, span] : inCells) top = std::min(top, span.first), bottom = std::max(bottom, span.second);
+    if (bottom < top) return false;
+    const auto height = static_cast<size_t>(bottom - top + 1);
     std::map<int64_t, std::vector<bool>> covered;
     for (const auto& [column, span] : inCells) {
-        std::vector<bool>& lines = covered.try_emplace(column, static_cast<size_t>(size), false).first->second;
-        for (int64_t y = span.first; y <= span.second; ++y) lines[static_cast<size_t>(y)] = true;
+        std::vector<bool>& lines = covered.try_emplace(column, height, false).first->second;
+        for (int64_t y = span.first; y <= span.second; ++y) lines[static_cast<size_t>(y - top)] = true;
     }
     const int64_t cells = static_cast<int64_t>(covered.size());
     if (cells < 4) return false;
-    std::vector<int64_t> through(static_cast<size_t>(size), 0);
+    std::vector<int64_t> through(height, 0);
     for (const auto& [column, lines] : covered)
-        for (int64_t y = 0; y < size; ++y) through[static_cast<size_t>(y)] += lines[static_cast<size_t>(y)];
-    const auto nearlyBlank = [&](int64_t y) { return 8 * through[static_cast<size_t>(y)] <= cells; };
+        for (size_t y = 0; y < height; ++y) through[y] += lines[y];
+    // Lines outside the inked span are blank in every cell.
+    const auto nearlyBlank = [&](int64_t y) {
+        return y < top || y > bottom || 8 * through[static_cast<size_t>(y - top)] <= cells;
+    };
     // One run of such lines inside the ink: a sheet drawn with blank scan
     // lines has one between every two lines of its glyphs.
-    int64_t first = 0, last = size - 1, runs = 0, gapFrom = 0, gapTo = -1;
+    int64_t first = top, last = bottom, runs = 0, gapFrom = 0, gapTo = -1;
     while (first < last && nearlyBlank(first)) ++first;
     while (last > first && nearlyBlank(last)) --last;
     for (int64_t y = first + 1; y < last; ++y) {
@@ -139,8 +149,14 @@ bool holdsTwoRows(const std::vector<std::pair<int64_t, std::pair<int64_t, int64_
     if (runs != 1 || gap > gapTo || gap >= size - size / 3) return false;
     int64_t above = 0, below = 0;
     for (const auto& [column, lines] : covered) {
-        above += std::find(lines.begin(), lines.begin() + gap, true) != lines.begin() + gap;
-        below += std::find(lines.begin() + gap + 1, lines.end(), true) != lines.end();
+        bool up = false, down = false;
+        for (int64_t y = top; y <= bottom; ++y) {
+            if (!lines[static_cast<size_t>(y - top)]) continue;
+            up |= y < gap;
+            down |= y > gap;
+        }
+        above += up;
+        below += down;
     }
     return 4 * above >= 3 * cells && 4 * below >= 3 * cells;
 }

@@ -191,4 +191,23 @@ TEST(GridCheck, AWindowThatHoldsTwoRowsOfGlyphs) {
     EXPECT_EQ(stackedRowWindow(inkComponents(sheetFromArt(art, 40)), foundGrid(0, 6, 6, 2), columns), -1);
 }
 
+// Given values may set a window far taller than the sheet; the checks must
+// weigh the sheet's ink, never allocate in the window's height (a fuzzed
+// sheet with such a height once ran out of memory here).
+TEST(GridCheck, AWindowFarTallerThanTheSheet) {
+    std::vector<std::string> art(12, std::string(40, '.'));
+    for (size_t k = 0; k < 8; ++k) {
+        place(art, k * 5, 0, "xxx/x.x/x.x/xxx");
+        place(art, k * 5, 6, "xxx/x.x/x.x/xxx");
+    }
+    const std::vector<InkComponent> pieces = inkComponents(sheetFromArt(art, 40));
+    const int64_t huge = int64_t{1} << 40;
+    const AxisGrid rows = foundGrid(0, huge, huge, 1), columns = foundGrid(0, 4, 5, 8);
+    EXPECT_EQ(stackedRowWindow(pieces, rows, columns), -1);
+    const GridCheck check = checkGrid(pieces, rows, columns);
+    EXPECT_EQ(check.stackedRow, -1);
+    EXPECT_EQ(check.checkedPixels, 8u * 2 * 10);
+    EXPECT_EQ(check.rowCutPixels, 0u);
+}
+
 }  // namespace
