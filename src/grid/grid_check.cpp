@@ -182,6 +182,33 @@ static int64_t stackedRowWindowOf(const std::vector<Placed>& placed, const AxisG
     return 2 * stacked >= static_cast<int64_t>(byRow.size()) ? first : -1;
 }
 
+static int64_t tallRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& rows, const AxisGrid& columns) {
+    if (!rows.found || !columns.found || columns.size != columns.pitch || 2 * rows.size <= 5 * columns.size)
+        return -1;
+    // Each row window's pieces as the lines they cover.
+    std::map<int64_t, std::vector<std::pair<int64_t, int64_t>>> spans;
+    for (const Placed& p : placed)
+        if (p.piece->pixels > kStrayPixels && p.down.within) spans[p.down.from].push_back({p.piece->top, p.piece->bottom});
+    int64_t first = -1, tall = 0;
+    for (auto& [row, lines] : spans) {
+        std::sort(lines.begin(), lines.end());
+        int64_t reach = lines.front().second;
+        bool gap = false;
+        for (const auto& [top, bottom] : lines) {
+            gap |= top > reach + 1;
+            reach = std::max(reach, bottom);
+        }
+        if (gap) continue;
+        if (first < 0) first = row;
+        ++tall;
+    }
+    return 2 * tall >= static_cast<int64_t>(spans.size()) ? first : -1;
+}
+
+int64_t tallRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
+    return tallRowWindowOf(placedPieces(pieces, rows, columns), rows, columns);
+}
+
 int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
     return halfRowPairOf(placedPieces(pieces, rows, columns), rows);
 }
@@ -195,6 +222,7 @@ GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& row
     const std::vector<Placed> placed = placedPieces(pieces, rows, columns);
     check.stackedRow = stackedRowWindowOf(placed, rows, columns);
     check.halfRows = halfRowPairOf(placed, rows);
+    check.tallRow = tallRowWindowOf(placed, rows, columns);
     std::set<Cell> crossing;
     // Pieces no window reaches are never written: ink left out.
     const auto written = [](const Placed& p) {

@@ -191,6 +191,35 @@ TEST(GridCheck, AWindowThatHoldsTwoRowsOfGlyphs) {
     EXPECT_EQ(stackedRowWindow(inkComponents(sheetFromArt(art, 40)), foundGrid(0, 6, 6, 2), columns), -1);
 }
 
+// Boxes 3 wide and 4 tall stacked in columns of cells: a window over 2.5
+// times as tall as the cells are wide, whose ink leaves no line blank, may
+// hold glyph rows that touch. Cells with paper between them, a line blank
+// in the ink, or a window no more than 2.5 times as tall are left alone.
+TEST(GridCheck, AWindowFarTallerThanItsCellsAreWide) {
+    struct Case {
+        const char* what;
+        std::vector<size_t> tops;  // of the boxes in each column
+        int64_t cellWidth, cellPitch, windowHeight;
+        int64_t tall;
+    };
+    const Case cases[] = {
+        {"three rows that touch, cells of 4", {0, 4, 8}, 4, 4, 12, 0},
+        {"the same in cells of 5", {0, 4, 8}, 5, 5, 12, -1},
+        {"paper between the cells", {0, 4, 8}, 3, 4, 12, -1},
+        {"a line blank between two of the rows", {0, 4, 9}, 4, 4, 13, -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> art(static_cast<size_t>(c.windowHeight), std::string(40, '.'));
+        for (size_t k = 0; k < 8; ++k)
+            for (const size_t top : c.tops) place(art, k * static_cast<size_t>(c.cellPitch), top, "xxx/x.x/x.x/xxx");
+        const std::vector<InkComponent> pieces = inkComponents(sheetFromArt(art, 40));
+        const AxisGrid rows = foundGrid(0, c.windowHeight, c.windowHeight, 1);
+        const AxisGrid columns = foundGrid(0, c.cellWidth, c.cellPitch, 8);
+        EXPECT_EQ(tallRowWindow(pieces, rows, columns), c.tall) << c.what;
+        EXPECT_EQ(checkGrid(pieces, rows, columns).tallRow, c.tall) << c.what;
+    }
+}
+
 // Given values may set a window far taller than the sheet; the checks must
 // weigh the sheet's ink, never allocate in the window's height (a fuzzed
 // sheet with such a height once ran out of memory here).

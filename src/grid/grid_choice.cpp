@@ -42,15 +42,44 @@ constexpr double kFaultCost = 0.25;
 struct RulesVerdict {
     bool found = false, faulty = true;
     int64_t count = 0;
+    // Their windows run past an end of the sheet where the score's grid
+    // fits in it: a fold of two or three rows, one blank line apart at
+    // most, spaces cells that touch (glyph rows of 8 lines taken at a
+    // pitch of 9 write the second row a line too high). Not a fault by
+    // itself, as a sheet cropped at its last glyphs' ink is drawn so too;
+    // the score decides, and where it is close the user does.
+    bool outgrown = false;
 };
 
-RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored) {
+bool pastTheSheet(const AxisGrid& g, int64_t lines) {
+    return g.found && (g.start < 0 || g.start + (g.count - 1) * g.pitch + g.size > lines);
+}
+
+RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored, const ScoredAxis& chosen, int64_t lines) {
     for (const ScoredAxis& s : scored)
         if (s.fromRules)
             return {true,
                     s.score.cutCost() + kSplitWeight * s.score.split + kInnerGapWeight * s.score.innerGap >= kFaultCost,
-                    s.grid.count};
+                    s.grid.count, pastTheSheet(s.grid, lines) && !pastTheSheet(chosen.grid, lines)};
     return {};
+}
+
+// The rules' grid stands one way, though it runs past the sheet and a
+// grid that fits in it explains the ink better, if not by a clear margin:
+// the user decides (marked close). True when any way is so.
+bool outgrownRulesStand(GridDecision& d, int64_t down, int64_t across) {
+    bool any = false;
+    for (const bool rows : {true, false}) {
+        const ScoredAxis& kept = rows ? d.rows : d.columns;
+        const RunnerUp& rival = rows ? d.rowsRunnerUp : d.columnsRunnerUp;
+        const int64_t lines = rows ? down : across;
+        if (!kept.fromRules || !rival.found || rival.margin >= 0 || !pastTheSheet(kept.grid, lines) ||
+            pastTheSheet(rival.axis.grid, lines) || !explainsTheInk(rival.axis))
+            continue;
+        (rows ? d.rowsClose : d.columnsClose) = true;
+        any = true;
+    }
+    return any;
 }
 
 // Whether the score's grid is taken, one way or both, as a whole: a grid
@@ -73,7 +102,7 @@ bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerd
                                             const RulesVerdict& rules, bool otherOverruled, const RulesVerdict& other,
                                             bool strip) {
         if (!overruled) return true;
-        if ((close && !evenClose) || !(rules.faulty || labelled) ||
+        if ((close && !evenClose) || !(rules.faulty || rules.outgrown || labelled) ||
             !(strip || (labelled ? explainsTheChart(chosen) : explainsTheInk(chosen))))
             return false;
         return rules.found || !other.found || otherOverruled || other.count == 1 || labelled || strip;
@@ -187,11 +216,18 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     chosen.decision = s.decision;
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
-    const RulesVerdict rowRules = rulesVerdict(s.rows), columnRules = rulesVerdict(s.columns);
+    const RulesVerdict rowRules = rulesVerdict(s.rows, d.rows, down),
+                       columnRules = rulesVerdict(s.columns, d.columns, across);
+    if (outgrownRulesStand(d, down, across)) {
+        askWhereClose(d, g);
+        return chosen;
+    }
     if (!takesScore(d, rowRules, columnRules, labelled)) {
-        // Close to another grid, where the rules' grid leaves glyphs out:
-        // the user decides, as neither grid is safe to write.
-        if ((rulesLeaveGlyphsOut(s.rows) || rulesLeaveGlyphsOut(s.columns)) &&
+        // Close to another grid, where the rules' grid leaves glyphs out
+        // or runs past the sheet: the user decides, as neither grid is
+        // safe to write.
+        if ((rulesLeaveGlyphsOut(s.rows) || rulesLeaveGlyphsOut(s.columns) || rowRules.outgrown ||
+             columnRules.outgrown) &&
             takesScore(d, rowRules, columnRules, labelled, true)) {
             askWhereClose(d, g);
             return chosen;

@@ -164,3 +164,39 @@ TEST(GridChoice, TwoStripsAreNoTallerStrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two glyph rows of 6-line cells that touch, 12 lines in all: each glyph
+// leaves its cell's first line blank but `tall` of the upper row, which run
+// up to it, so line 6 alone is blank across the sheet. The rules fold it at
+// a pitch of 7, whose second window runs a line past the sheet and holds
+// the lower row a line higher in it than the upper; cells of 6 fit the
+// sheet and hold both rows alike. Where they do so clearly (one glyph runs
+// up to the edge), they are taken; where not (three do), the user is asked
+// for the pitch.
+ChosenGrid twoTouchingRows(size_t tall) {
+    const std::string glyph = "xxx../x..x./x..x./xxx../x....", bar = "x..x./x..x./xxxx./x..x./x..x./x..x.";
+    std::vector<std::string> art(12, std::string(40, '.'));
+    for (size_t k = 0; k < 8; ++k) {
+        place(art, k * 5, k < tall ? 0 : 1, k < tall ? bar : glyph);
+        place(art, k * 5, 7, glyph);
+    }
+    return chooseSheetGrid(sheetFromArt(art, 40), {}, {}, 40);
+}
+
+TEST(GridChoice, RulesWhoseWindowsRunPastTheSheetYieldToCellsThatFitIt) {
+    const ChosenGrid clear = twoTouchingRows(1);
+    EXPECT_TRUE(clear.decision.rowsOverruled);
+    EXPECT_FALSE(clear.grid.tie.found);
+    expectWindows(clear.grid.rows, 0, 6, 6, 2, "rows");
+
+    const ChosenGrid close = twoTouchingRows(3);
+    ASSERT_TRUE(close.grid.tie.found);
+    EXPECT_TRUE(close.grid.tie.rows);
+    EXPECT_TRUE(close.decision.rowsClose);
+    const std::vector<int64_t> pitches = {close.grid.rows.pitch, close.grid.tie.other.pitch};
+    EXPECT_EQ(pitches, (std::vector<int64_t>{7, 6}));
+}
+
+}  // namespace

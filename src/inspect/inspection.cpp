@@ -113,8 +113,8 @@ void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection
     const bool rowsFound = !wasGiven(args, "-cH") && !wasGiven(args, "-rY");
     const bool columnsFound = !wasGiven(args, "-cW") && !wasGiven(args, "-rX");
     const bool sliced = rowsFound && check.slices(true), halves = rowsFound && check.halfRows >= 0;
-    const bool stacked = rowsFound && check.stackedRow >= 0;
-    const bool rows = sliced || halves || stacked, columns = columnsFound && check.slices(false);
+    const bool stacked = rowsFound && check.stackedRow >= 0, tall = rowsFound && check.tallRow >= 0;
+    const bool rows = sliced || halves || stacked || tall, columns = columnsFound && check.slices(false);
     if (!rows && !columns) return;
     a.ok = false;
     if (columns)
@@ -134,6 +134,11 @@ void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection
                     std::to_string(check.stackedRow) +
                     " looks like two rows of glyphs, one above the other, held apart by lines that are blank in "
                     "nearly all of its cells";
+    else if (tall)
+        a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: glyph row " + std::to_string(check.tallRow) +
+                    " is " + std::to_string(a.rows.settled.size) + " pixel rows tall, over 2.5 times the width of its " +
+                    "cells, with no pixel row blank in its ink: it may hold rows of glyphs that touch, one above " +
+                    "the other";
     a.advice = rows && columns ? "give the glyph width and height (-cW, -cH) or the pitches (-rX, -rY)"
                : rows          ? "give the glyph height (-cH) or the vertical pitch (-rY)"
                                : "give the glyph width (-cW) or the horizontal pitch (-rX)";

@@ -275,6 +275,33 @@ TEST(Inspection, GlyphInkPastItsWindowIsCounted) {
 }
 
 
+// One window of 13 lines over cells of 4 that touch, the boxes of its two
+// rows joined by a bar across the blank line between them: the window is
+// over 2.5 times as tall as the cells are wide, with no line blank in its
+// ink, and refused, naming the height to give; given, it stays.
+TEST(Inspection, FoundWindowFarTallerThanItsCellsAreWideIsRefused) {
+    std::vector<std::string> art(13);
+    for (size_t k = 0; k < 4; ++k) {
+        place(art, k * 4, 0, "xxx/x.x/x.x/x.x/x.x/xxx");
+        place(art, k * 4 + 1, 6, "x");
+        place(art, k * 4, 7, "xxx/x.x/x.x/x.x/x.x/xxx");
+    }
+    const FontSheet sheet = sheetFromArt(art, 32);
+    for (const bool given : {false, true}) {
+        Inspection i;
+        i.analysis.ok = true;
+        i.analysis.rows.settled = foundGrid(0, 13, 13, 1);
+        i.analysis.columns.settled = foundGrid(0, 4, 4, 4);
+        checkChosenGrid(sheet, given ? parse({"font.bmp", "-cH", "13"}) : parse({"font.bmp"}), i);
+        EXPECT_EQ(i.analysis.ok, given);
+        if (given) continue;
+        EXPECT_EQ(i.analysis.failure,
+                  "rows: glyph row 0 is 13 pixel rows tall, over 2.5 times the width of its cells, with no pixel row "
+                  "blank in its ink: it may hold rows of glyphs that touch, one above the other");
+        EXPECT_EQ(i.analysis.advice, "give the glyph height (-cH) or the vertical pitch (-rY)");
+    }
+}
+
 // One window 13 lines tall holds both glyph rows, line 6 blank between
 // them: the rows are refused, naming the height to give; given, it stays.
 TEST(Inspection, FoundWindowThatHoldsTwoGlyphRowsIsRefused) {
