@@ -49,7 +49,19 @@ struct RulesVerdict {
     // itself, as a sheet cropped at its last glyphs' ink is drawn so too;
     // the score decides, and where it is close the user does.
     bool outgrown = false;
+    const ScoredAxis* axis = nullptr;
 };
+
+// The score's grid is no worse than the rules' in any term but the light
+// edges (which windows fitted to the ink, as the rules' are, never lose):
+// where it wins clearly so, the rules' pitch is the one a blank line or
+// two happened to give (rows of 13 lines at a pitch of 15 in cells of 16
+// that touch, which hold the second row a line lower than the first).
+bool dominates(const ScoredAxis& chosen, const ScoredAxis& rules) {
+    const AxisScore &a = chosen.score, &b = rules.score;
+    return a.cut <= b.cut && a.outside <= b.outside && a.leftOut <= b.leftOut && a.split <= b.split &&
+           a.innerGap <= b.innerGap && a.repeat <= b.repeat && a.placement <= b.placement;
+}
 
 bool pastTheSheet(const AxisGrid& g, int64_t lines) {
     return g.found && (g.start < 0 || g.start + (g.count - 1) * g.pitch + g.size > lines);
@@ -60,7 +72,7 @@ RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored, const ScoredAxi
         if (s.fromRules)
             return {true,
                     s.score.cutCost() + kSplitWeight * s.score.split + kInnerGapWeight * s.score.innerGap >= kFaultCost,
-                    s.grid.count, pastTheSheet(s.grid, lines) && !pastTheSheet(chosen.grid, lines)};
+                    s.grid.count, pastTheSheet(s.grid, lines) && !pastTheSheet(chosen.grid, lines), &s};
     return {};
 }
 
@@ -82,12 +94,18 @@ bool outgrownRulesStand(GridDecision& d, int64_t down, int64_t across) {
     return any;
 }
 
+// The share of the pieces' weight a grid may cut beside rows of glyphs
+// that may hold a title (see below).
+constexpr double kTitleCut = 0.05;
+
 // Whether the score's grid is taken, one way or both, as a whole: a grid
 // it chose jointly is never half taken, beside a rules' grid it did not
 // choose. Where the rules found one direction only, the score finds the
 // other beside a single line of cells (a strip of glyphs that touch);
 // beside more, the direction the rules found may hold a title taken for
-// glyphs, which is what kept them from the other. A chart whose first
+// glyphs, which is what kept them from the other, unless the score's grid
+// cuts next to no piece: a title's letters, set at a pitch of their own,
+// cross the cells' edges. A chart whose first
 // row and column of cells are labels (`labelled`) holds no such title:
 // its labels and the glyph lines the rules left out with them (as a
 // block set apart) are what kept the rules from the grid, and its glyphs
@@ -102,10 +120,12 @@ bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerd
                                             const RulesVerdict& rules, bool otherOverruled, const RulesVerdict& other,
                                             bool strip) {
         if (!overruled) return true;
-        if ((close && !evenClose) || !(rules.faulty || rules.outgrown || labelled) ||
+        const bool outdone = rules.axis != nullptr && dominates(chosen, *rules.axis);
+        if ((close && !evenClose) || !(rules.faulty || rules.outgrown || outdone || labelled) ||
             !(strip || (labelled ? explainsTheChart(chosen) : explainsTheInk(chosen))))
             return false;
-        return rules.found || !other.found || otherOverruled || other.count == 1 || labelled || strip;
+        return rules.found || !other.found || otherOverruled || other.count == 1 || labelled || strip ||
+               chosen.score.cut < kTitleCut;
     };
     return fine(d.rowsOverruled, d.rowsClose, d.rows, rows, d.columnsOverruled, columns, strip) &&
            fine(d.columnsOverruled, d.columnsClose, d.columns, columns, d.rowsOverruled, rows, false);

@@ -20,7 +20,7 @@ const std::vector<std::string> kTailed = {"xxx..", "x..x.", "x..x.", "...x.", ".
 // `glyphRows` rows of 8 glyphs, 40 pixels wide, a blank line above each
 // row and one below the last; glyphs 1, 4 and 7 of each row tailed when
 // `tails`.
-FontSheet strip(int glyphRows, bool tails) {
+std::vector<std::string> stripArt(int glyphRows, bool tails) {
     std::vector<std::string> art;
     for (int r = 0; r < glyphRows; ++r) {
         art.emplace_back();
@@ -30,8 +30,10 @@ FontSheet strip(int glyphRows, bool tails) {
         art.insert(art.end(), lines.begin(), lines.end());
     }
     art.emplace_back();
-    return sheetFromArt(art, 40);
+    return art;
 }
+
+FontSheet strip(int glyphRows, bool tails) { return sheetFromArt(stripArt(glyphRows, tails), 40); }
 
 // 8 glyphs of 5 columns, 40 pixels wide, between blank lines; every glyph
 // of `joined` runs its middle bar on into the glyph after it, and the two
@@ -126,17 +128,28 @@ TEST(GridChoice, TwoRowsInOneWindowAreTakenApart) {
     EXPECT_EQ(chosen.grid.columns.count, 8);
 }
 
-// The same tailed glyphs in two rows: the score's columns would be the
-// same, but beside more than one row of cells the rows the rules found may
-// hold a title taken for glyphs (which is what kept them from the
-// columns), so the score's columns are not taken on their own: the
-// sheet is left to the user.
+// The same tailed glyphs in two rows: beside more than one row of cells,
+// the rows the rules found may hold a title taken for glyphs (which is
+// what kept them from the columns). Whole cells of 5 that cut no piece
+// hold no such title, and are taken; above a title whose letters are set
+// at a pitch of 6, they cut its letters, and the sheet is left to the user.
 TEST(GridChoice, NoColumnsBesideRowsThatMayHoldATitle) {
-    const ChosenGrid chosen = chooseSheetGrid(strip(2, true), {}, {}, 40);
-    EXPECT_FALSE(chosen.decision.columnsOverruled);
-    EXPECT_FALSE(chosen.decision.rowsOverruled);
-    EXPECT_FALSE(chosen.grid.columns.found && chosen.grid.columns.pitch == 5);
-    EXPECT_EQ(chosen.grid.rows.count, 2);
+    const ChosenGrid plain = chooseSheetGrid(strip(2, true), {}, {}, 40);
+    EXPECT_TRUE(plain.decision.columnsOverruled);
+    EXPECT_FALSE(plain.decision.rowsOverruled);
+    expectWindows(plain.grid.columns, 0, 5, 5, 8, "columns");
+    EXPECT_EQ(plain.grid.rows.count, 2);
+
+    std::vector<std::string> art = {std::string(40, '.')};
+    for (const std::string& line : kPlain) {
+        std::string title;
+        for (int k = 0; k < 6; ++k) title += line.substr(0, 4) + "..";
+        art.push_back(title + "....");
+    }
+    for (const std::string& line : stripArt(1, true)) art.push_back(line);
+    const ChosenGrid titled = chooseSheetGrid(sheetFromArt(art, 40), {}, {}, 40);
+    EXPECT_FALSE(titled.decision.columnsOverruled);
+    EXPECT_FALSE(titled.grid.columns.found && titled.grid.columns.pitch == 5);
 }
 
 const char* const kTallGlyphs[] = {"xxx/x../x../xxx", "x.x/xxx/x.x/x.x", "xxx/.x./.x./xxx", "x../x../x../xxx",
@@ -197,6 +210,36 @@ TEST(GridChoice, RulesWhoseWindowsRunPastTheSheetYieldToCellsThatFitIt) {
     EXPECT_TRUE(close.decision.rowsClose);
     const std::vector<int64_t> pitches = {close.grid.rows.pitch, close.grid.tie.other.pitch};
     EXPECT_EQ(pitches, (std::vector<int64_t>{7, 6}));
+}
+
+}  // namespace
+
+namespace {
+
+// Two glyph rows of 16-line cells that touch, 32 lines in all: glyphs of
+// 10 lines, three lines down in their cells, but one of each row taller
+// (lines 1-13 of the upper, 2-12 of the lower cell); each glyph's ink
+// reaches its cell's last column, so no pitch leaves a column blank in
+// every cell. The rules then fold the rows at a pitch of 15 (windows of 13
+// from line 1, the smallest pitch whose windows hold both), which holds
+// the lower row a line lower in its windows than the upper; cells of 16
+// hold both rows alike, and cut, leave out or split nothing more: they are
+// taken, by a clear margin, and whole cells of 5 across with them.
+TEST(GridChoice, CellsThatPlaceTheGlyphsAlikeOverruleAFoldThatDoesNot) {
+    const std::string glyph = "xxx../x..x./x..x./x..x./.xx../...xx/...x./x..x./x..x./xxx..";
+    std::vector<std::string> art(32, std::string(40, '.'));
+    for (size_t k = 0; k < 8; ++k) {
+        place(art, k * 5, 3, glyph);
+        place(art, k * 5, 19, glyph);
+    }
+    place(art, 15, 1, "x..x/x..x");
+    place(art, 15, 13, "x..x");
+    place(art, 20, 18, "xxxx");
+    const ChosenGrid chosen = chooseSheetGrid(sheetFromArt(art, 40), {}, {}, 40);
+    EXPECT_TRUE(chosen.decision.rowsOverruled);
+    EXPECT_FALSE(chosen.decision.rowsClose);
+    expectWindows(chosen.grid.rows, 0, 16, 16, 2, "rows");
+    expectWindows(chosen.grid.columns, 0, 5, 5, 8, "columns");
 }
 
 }  // namespace

@@ -84,7 +84,10 @@ std::vector<ScoredAxis> scoreCandidates(const ScoreAxis& axis, const std::vector
 }
 
 bool explainsTheInk(const ScoredAxis& s) {
-    return s.grid.inkCells >= 2 && s.score.cut < 0.05 && s.score.splitShare < 0.1 && s.score.outside < 0.1;
+    // A glyph here and there: a share of the weight, or on a small sheet,
+    // where one pair that touches weighs more, two pieces at most.
+    const bool fewCut = s.score.cut < 0.05 || (s.score.cutPieces <= 2 && s.score.cut < kTouchingShare);
+    return s.grid.inkCells >= 2 && fewCut && s.score.splitShare < 0.1 && s.score.outside < 0.1;
 }
 
 GridDecision decideGrid(const std::vector<ScoredAxis>& rows, const std::vector<ScoredAxis>& columns) {

@@ -139,26 +139,33 @@ TEST(GridDecision, TheRunnerUpIsTheNearestRival) {
 }
 
 // A grid explains the ink by itself when it holds glyphs in two windows
-// at least and leaves out, cuts or splits next to none of them.
+// at least and leaves out, cuts or splits next to none of them. On a small
+// sheet one pair of glyphs that touch weighs more than a twentieth: two
+// pieces cut at most pass, up to a tenth.
 TEST(GridDecision, WhatExplainsTheInk) {
     struct Case {
         const char* what;
         int64_t inkCells;
-        double cut, splitShare, outside;
+        double cut;
+        int64_t cutPieces;
+        double splitShare, outside;
         bool explains;
     };
     const Case cases[] = {
-        {"clean", 4, 0, 0, 0, true},
-        {"a glyph here and there cut", 4, 0.04, 0.09, 0.09, true},
-        {"a single window", 1, 0, 0, 0, false},
-        {"glyphs cut", 4, 0.05, 0, 0, false},
-        {"windows of two glyphs", 4, 0, 0.1, 0, false},
-        {"glyph ink left out", 4, 0, 0, 0.1, false},
+        {"clean", 4, 0, 0, 0, 0, true},
+        {"a glyph here and there cut", 4, 0.04, 3, 0.09, 0.09, true},
+        {"a single window", 1, 0, 0, 0, 0, false},
+        {"glyphs cut", 4, 0.05, 5, 0, 0, false},
+        {"one pair that touches, on a small sheet", 4, 0.06, 1, 0, 0, true},
+        {"two pieces that weigh a tenth", 4, 0.1, 2, 0, 0, false},
+        {"windows of two glyphs", 4, 0, 0, 0.1, 0, false},
+        {"glyph ink left out", 4, 0, 0, 0, 0.1, false},
     };
     for (const Case& c : cases) {
         ScoredAxis s = scored(foundGrid(0, 8, 8, 4), 0);
         s.grid.inkCells = c.inkCells;
         s.score.cut = c.cut;
+        s.score.cutPieces = c.cutPieces;
         s.score.splitShare = c.splitShare;
         s.score.outside = c.outside;
         EXPECT_EQ(explainsTheInk(s), c.explains) << c.what;
