@@ -178,6 +178,21 @@ ScoreAxis scoreAxisOf(const std::vector<InkComponent>& pieces, std::vector<uint6
                                    : PieceSpan{piece.left, piece.right, weight});
         axis.totalWeight += weight;
     }
+    // Every candidate reads every span: the glyphs of a row share a few
+    // spans, so pieces over the same lines are scored as one.
+    std::sort(axis.pieces.begin(), axis.pieces.end(), [](const PieceSpan& a, const PieceSpan& b) {
+        return a.first != b.first ? a.first < b.first : a.last < b.last;
+    });
+    size_t kept = 0;
+    for (const PieceSpan& span : axis.pieces) {
+        if (kept > 0 && axis.pieces[kept - 1].first == span.first && axis.pieces[kept - 1].last == span.last) {
+            axis.pieces[kept - 1].weight += span.weight;
+            axis.pieces[kept - 1].pieces += span.pieces;
+        } else {
+            axis.pieces[kept++] = span;
+        }
+    }
+    axis.pieces.resize(kept);
     return axis;
 }
 
@@ -219,7 +234,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
             (before || after ? apart : between) += piece.weight;
         } else if (!r.within) {
             cut += piece.weight;
-            ++score.cutPieces;
+            score.cutPieces += piece.pieces;
         } else {
             const int64_t begin = grid.start + r.from * grid.pitch;
             tops[static_cast<size_t>(piece.first - begin)] += piece.weight;

@@ -18,12 +18,13 @@
 struct PieceSpan {
     int64_t first = 0, last = 0;
     uint64_t weight = 0;
+    int64_t pieces = 1;  // how many pieces cover these same lines, `weight` their sum
 };
 
 // One direction of the sheet as the score sees it.
 struct ScoreAxis {
     bool rows = false;
-    std::vector<PieceSpan> pieces;  // stray marks left out
+    std::vector<PieceSpan> pieces;  // stray marks left out; one entry for each span of lines
     std::vector<uint64_t> ink;      // ink pixels on each line
     uint64_t totalWeight = 0;
 };

@@ -178,16 +178,35 @@ TEST(GridScore, NearlyBlankLinesInsideTheWindows) {
 
 TEST(GridScore, StrayMarksAndLargePiecesWeighLittle) {
     // A mark of 2 pixels is left out; the 100-pixel piece weighs as the
-    // median piece (9 pixels).
+    // median piece (9 pixels). The two glyphs over lines 0-2 are one span
+    // down, of both their weights; across, each piece is a span of its own.
     std::vector<InkComponent> pieces = {{0, 0, 2, 2, 9}, {0, 4, 1, 4, 2}, {4, 0, 6, 2, 9}, {0, 6, 30, 9, 100}};
     const ScoreAxis rows = scoreAxisOf(pieces, std::vector<uint64_t>(10, 1), true);
-    ASSERT_EQ(rows.pieces.size(), 3u);
+    ASSERT_EQ(rows.pieces.size(), 2u);
     EXPECT_EQ(rows.totalWeight, 27u);
-    EXPECT_EQ(rows.pieces[2].first, 6);
-    EXPECT_EQ(rows.pieces[2].last, 9);
+    EXPECT_EQ((std::vector<int64_t>{rows.pieces[0].first, rows.pieces[0].last, rows.pieces[0].pieces}),
+              (std::vector<int64_t>{0, 2, 2}));
+    EXPECT_EQ(rows.pieces[0].weight, 18u);
+    EXPECT_EQ((std::vector<int64_t>{rows.pieces[1].first, rows.pieces[1].last, rows.pieces[1].pieces}),
+              (std::vector<int64_t>{6, 9, 1}));
+    EXPECT_EQ(rows.pieces[1].weight, 9u);
     const ScoreAxis columns = scoreAxisOf(pieces, std::vector<uint64_t>(31, 1), false);
-    EXPECT_EQ(columns.pieces[1].first, 4);
-    EXPECT_EQ(columns.pieces[1].last, 6);
+    ASSERT_EQ(columns.pieces.size(), 3u);
+    EXPECT_EQ(columns.totalWeight, 27u);
+    EXPECT_EQ(columns.pieces[2].first, 4);
+    EXPECT_EQ(columns.pieces[2].last, 6);
+}
+
+// Pieces over the same lines, scored as one span, still count one by one
+// where a window's edge cuts them.
+TEST(GridScore, PiecesOfOneSpanAreCountedEachWhereCut) {
+    const std::vector<InkComponent> pieces = {{0, 2, 2, 5, 8}, {4, 2, 6, 5, 8}, {8, 2, 10, 5, 8}};
+    const ScoreAxis rows = scoreAxisOf(pieces, std::vector<uint64_t>(8, 1), true);
+    ASSERT_EQ(rows.pieces.size(), 1u);
+    // Windows of 4 lines from line 0: lines 2-5 cross the edge at line 4.
+    const AxisScore score = scoreAxisGrid(rows, foundGrid(0, 4, 4, 2));
+    EXPECT_EQ(score.cutPieces, 3);
+    EXPECT_DOUBLE_EQ(score.cut, 1.0);
 }
 
 TEST(GridScore, PriorsFavourTheFontsPeopleDraw) {
