@@ -58,8 +58,11 @@ bool foldRuns(const std::vector<InkRun>& runs, size_t first, size_t last, int64_
         const int64_t length = runs[r].last - runs[r].first + 1;
         if (length >= pitch) return false;
         inkLines += length;
-        for (int64_t line = runs[r].first; line <= runs[r].last; ++line) {
-            uint8_t& mark = inked[static_cast<size_t>(line % pitch)];
+        // One division a run, not a line: every pitch up to the sheet's
+        // length folds every run.
+        for (int64_t line = runs[r].first, residue = line % pitch; line <= runs[r].last; ++line) {
+            uint8_t& mark = inked[static_cast<size_t>(residue)];
+            if (++residue == pitch) residue = 0;
             if (!mark) {
                 mark = 1;
                 if (++covered == pitch) return false;
@@ -71,8 +74,8 @@ bool foldRuns(const std::vector<InkRun>& runs, size_t first, size_t last, int64_
     int64_t bestGap = 0, gapEnd = 0;
     int64_t start = 0;
     while (inked[static_cast<size_t>(start)] == 0) ++start;  // an inked residue exists
-    for (int64_t i = 1, gap = 0; i <= pitch; ++i) {
-        const int64_t residue = (start + i) % pitch;
+    for (int64_t i = 1, gap = 0, residue = start; i <= pitch; ++i) {
+        if (++residue == pitch) residue = 0;
         if (inked[static_cast<size_t>(residue)]) {
             gap = 0;
             continue;
