@@ -47,44 +47,57 @@ struct Fold {
     static constexpr int64_t kGlyphLines = 4;
 };
 
-// Folds runs[first..last] at `pitch`; false when every line of the period
-// holds ink somewhere.
-bool foldRuns(const std::vector<InkRun>& runs, size_t first, size_t last, int64_t pitch,
-              std::vector<uint8_t>& inked, Fold& fold) {
-    inked.assign(static_cast<size_t>(pitch), 0);
-    int64_t covered = 0;
-    int64_t inkLines = 0;
+// The residues that runs[first..last] cover at `pitch`, as sorted spans
+// that neither overlap nor touch; false when a run is a period long.
+// Spans, not a mark for each residue: every pitch up to the sheet's length
+// is folded, and a residue a step made that quadratic in the sheet.
+bool residueSpans(const std::vector<InkRun>& runs, size_t first, size_t last, int64_t pitch,
+                  std::vector<InkRun>& spans) {
+    spans.clear();
     for (size_t r = first; r <= last; ++r) {
         const int64_t length = runs[r].last - runs[r].first + 1;
         if (length >= pitch) return false;
-        inkLines += length;
-        // One division a run, not a line: every pitch up to the sheet's
-        // length folds every run.
-        for (int64_t line = runs[r].first, residue = line % pitch; line <= runs[r].last; ++line) {
-            uint8_t& mark = inked[static_cast<size_t>(residue)];
-            if (++residue == pitch) residue = 0;
-            if (!mark) {
-                mark = 1;
-                if (++covered == pitch) return false;
-            }
+        const int64_t from = runs[r].first % pitch, to = from + length - 1;
+        if (to < pitch) {
+            spans.push_back({from, to});
+        } else {
+            spans.push_back({from, pitch - 1});
+            spans.push_back({0, to - pitch});
         }
     }
-    // The longest stretch of blank residues, around the end of the period,
-    // is the space between cells; the window starts right after it.
+    std::sort(spans.begin(), spans.end(), [](const InkRun& a, const InkRun& b) { return a.first < b.first; });
+    size_t kept = 0;
+    for (const InkRun& span : spans) {
+        if (kept > 0 && span.first <= spans[kept - 1].last + 1)
+            spans[kept - 1].last = std::max(spans[kept - 1].last, span.last);
+        else
+            spans[kept++] = span;
+    }
+    spans.resize(kept);
+    return true;
+}
+
+// Folds runs[first..last] at `pitch`; false when every line of the period
+// holds ink somewhere.
+bool foldRuns(const std::vector<InkRun>& runs, size_t first, size_t last, int64_t pitch,
+              std::vector<InkRun>& spans, Fold& fold) {
+    if (!residueSpans(runs, first, last, pitch, spans)) return false;
+    int64_t inkLines = 0;
+    for (size_t r = first; r <= last; ++r) inkLines += runs[r].last - runs[r].first + 1;
+    // The longest stretch of blank residues, from the first inked residue
+    // on and round the end of the period, is the space between cells (the
+    // first of equals); the window starts right after it.
     int64_t bestGap = 0, gapEnd = 0;
-    int64_t start = 0;
-    while (inked[static_cast<size_t>(start)] == 0) ++start;  // an inked residue exists
-    for (int64_t i = 1, gap = 0, residue = start; i <= pitch; ++i) {
-        if (++residue == pitch) residue = 0;
-        if (inked[static_cast<size_t>(residue)]) {
-            gap = 0;
-            continue;
-        }
-        if (++gap > bestGap) {
+    for (size_t k = 0; k < spans.size(); ++k) {
+        const bool wraps = k + 1 == spans.size();
+        const int64_t next = wraps ? spans[0].first + pitch : spans[k + 1].first;
+        const int64_t gap = next - spans[k].last - 1;
+        if (gap > bestGap) {
             bestGap = gap;
-            gapEnd = residue;
+            gapEnd = (next - 1) % pitch;
         }
     }
+    if (bestGap == 0) return false;
     fold.pitch = pitch;
     fold.windowResidue = (gapEnd + 1) % pitch;
     fold.size = pitch - bestGap;
@@ -107,7 +120,7 @@ bool foldRuns(const std::vector<InkRun>& runs, size_t first, size_t last, int64_
 // A lone mark at either end, a whole blank cell away from the glyphs and
 // smaller than half a glyph, is a stray mark rather than a row or column of
 // glyphs of its own.
-void dropLoneEnds(const std::vector<InkRun>& runs, std::vector<uint8_t>& inked, Fold& fold) {
+void dropLoneEnds(const std::vector<InkRun>& runs, std::vector<InkRun>& spans, Fold& fold) {
     for (bool changed = true; changed && fold.firstRun < fold.lastRun;) {
         changed = false;
         const auto cellOf = [&](size_t r) {
@@ -120,11 +133,11 @@ void dropLoneEnds(const std::vector<InkRun>& runs, std::vector<uint8_t>& inked, 
         };
         Fold trimmed;
         if (lone(fold.lastRun, fold.lastRun - 1) &&
-            foldRuns(runs, fold.firstRun, fold.lastRun - 1, fold.pitch, inked, trimmed)) {
+            foldRuns(runs, fold.firstRun, fold.lastRun - 1, fold.pitch, spans, trimmed)) {
             fold = trimmed;
             changed = true;
         } else if (lone(fold.firstRun, fold.firstRun + 1) &&
-                   foldRuns(runs, fold.firstRun + 1, fold.lastRun, fold.pitch, inked, trimmed)) {
+                   foldRuns(runs, fold.firstRun + 1, fold.lastRun, fold.pitch, spans, trimmed)) {
             fold = trimmed;
             changed = true;
         }
@@ -148,7 +161,7 @@ AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given, in
 
     Fold best;
     bool any = false;
-    std::vector<uint8_t> inked;
+    std::vector<InkRun> spans;
     // A given pitch longer than the profile leaves room for one cell only,
     // and nothing to fold.
     const int64_t lowest = given.pitch > 0 ? given.pitch : std::max<int64_t>(2, given.size + 1);
@@ -159,11 +172,11 @@ AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given, in
         // Every fold below holds the runs between the ends it may leave out:
         // when those alone leave no line of the period blank, none can.
         Fold middle;
-        if (n > 2 * trim && !foldRuns(runs, trim, n - 1 - trim, pitch, inked, middle)) continue;
+        if (n > 2 * trim && !foldRuns(runs, trim, n - 1 - trim, pitch, spans, middle)) continue;
         for (size_t first = 0; first <= trim; ++first) {
             for (size_t drop = 0; drop <= trim && first + drop < n; ++drop) {
                 Fold fold;
-                if (foldRuns(runs, first, n - 1 - drop, pitch, inked, fold) &&
+                if (foldRuns(runs, first, n - 1 - drop, pitch, spans, fold) &&
                     (!any || fold.betterThan(best))) {
                     best = fold;
                     any = true;
@@ -192,7 +205,7 @@ AxisGrid findAxisGrid(const std::vector<bool>& blank, const AxisGiven& given, in
         return grid;
     }
 
-    dropLoneEnds(runs, inked, best);
+    dropLoneEnds(runs, spans, best);
     grid.found = true;
     grid.pitch = best.pitch;
     grid.size = given.size > 0 ? given.size : best.size;
