@@ -265,6 +265,15 @@ std::vector<InkComponent> drawnPieces(const std::vector<Drawn>& drawn, int64_t l
     return inkComponents(sheetFromArt(art, 36));
 }
 
+// The first tall row window of the drawing, as found alone and by the
+// whole check, on a sheet as tall as the windows.
+void expectTallRow(const std::vector<Drawn>& drawn, const AxisGrid& rows, const AxisGrid& columns, int64_t tall,
+                   const char* what) {
+    const std::vector<InkComponent> pieces = drawnPieces(drawn, rows.count * rows.pitch);
+    EXPECT_EQ(tallRowWindow(pieces, rows, columns), tall) << what;
+    EXPECT_EQ(checkGrid(pieces, rows, columns).tallRow, tall) << what;
+}
+
 }  // namespace
 
 // One row window over eight cells of 4 that touch. The ink leaves no line
@@ -296,13 +305,9 @@ TEST(GridCheck, WhatLeavesATallWindowsInkWithoutABlankLine) {
         {"a mark of a pixel alone on the blank line", marked, 11, true, -1},
         {"no columns found", alternating(0, kBox5, 5, kBox6), 11, false, -1},
     };
-    for (const Case& c : cases) {
-        const std::vector<InkComponent> pieces = drawnPieces(c.drawn, c.windowHeight);
-        const AxisGrid rows = foundGrid(0, c.windowHeight, c.windowHeight, 1);
-        const AxisGrid columns = c.columnsFound ? foundGrid(0, 4, 4, 8) : AxisGrid{};
-        EXPECT_EQ(tallRowWindow(pieces, rows, columns), c.tall) << c.what;
-        EXPECT_EQ(checkGrid(pieces, rows, columns).tallRow, c.tall) << c.what;
-    }
+    for (const Case& c : cases)
+        expectTallRow(c.drawn, foundGrid(0, c.windowHeight, c.windowHeight, 1),
+                      c.columnsFound ? foundGrid(0, 4, 4, 8) : AxisGrid{}, c.tall, c.what);
 }
 
 // Row windows of 11 lines that touch, over nine cells of 4. A window whose
@@ -333,12 +338,8 @@ TEST(GridCheck, TallWindowsMustBeHalfTheInkedOnes) {
         {"the second of three", windows({false, true, false}), 3, -1},
         {"neither of two, a bar across their edge", bridged, 2, -1},
     };
-    for (const Case& c : cases) {
-        const std::vector<InkComponent> pieces = drawnPieces(c.drawn, 11 * c.windows);
-        const AxisGrid rows = foundGrid(0, 11, 11, c.windows), columns = foundGrid(0, 4, 4, 9);
-        EXPECT_EQ(tallRowWindow(pieces, rows, columns), c.tall) << c.what;
-        EXPECT_EQ(checkGrid(pieces, rows, columns).tallRow, c.tall) << c.what;
-    }
+    for (const Case& c : cases)
+        expectTallRow(c.drawn, foundGrid(0, 11, 11, c.windows), foundGrid(0, 4, 4, 9), c.tall, c.what);
 }
 
 // A window of 12 lines over eight cells of 4 at a pitch of 5: glyphs on
