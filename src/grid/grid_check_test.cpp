@@ -240,3 +240,123 @@ TEST(GridCheck, AWindowFarTallerThanTheSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shape drawn at (x, y).
+struct Drawn {
+    size_t x, y;
+    std::string shape;
+};
+
+const std::string kBox4 = "xxx/x.x/x.x/xxx", kBox5 = "xxx/x.x/x.x/x.x/xxx", kBox6 = "xxx/x.x/x.x/x.x/x.x/xxx";
+
+// Eight cells of 4 that touch: `even` drawn in cells 0, 2, 4, 6 from line
+// `evenTop`, `odd` in the others from `oddTop`, both at the cell's left edge.
+std::vector<Drawn> alternating(size_t evenTop, const std::string& even, size_t oddTop, const std::string& odd) {
+    std::vector<Drawn> drawn;
+    for (size_t k = 0; k < 8; ++k) drawn.push_back({k * 4, k % 2 ? oddTop : evenTop, k % 2 ? odd : even});
+    return drawn;
+}
+
+std::vector<InkComponent> drawnPieces(const std::vector<Drawn>& drawn, int64_t lines) {
+    std::vector<std::string> art(static_cast<size_t>(lines), std::string(36, '.'));
+    for (const Drawn& d : drawn) place(art, d.x, d.y, d.shape);
+    return inkComponents(sheetFromArt(art, 36));
+}
+
+// The first tall row window of the drawing, as found alone and by the
+// whole check, on a sheet as tall as the windows.
+void expectTallRow(const std::vector<Drawn>& drawn, const AxisGrid& rows, const AxisGrid& columns, int64_t tall,
+                   const char* what) {
+    const std::vector<InkComponent> pieces = drawnPieces(drawn, rows.count * rows.pitch);
+    EXPECT_EQ(tallRowWindow(pieces, rows, columns), tall) << what;
+    EXPECT_EQ(checkGrid(pieces, rows, columns).tallRow, tall) << what;
+}
+
+}  // namespace
+
+// One row window over eight cells of 4 that touch. The ink leaves no line
+// blank where the glyphs of some cells begin on the line after those of
+// others end, or where a glyph as tall as the window runs past short ones
+// at both its ends; a mark of a pixel alone on a blank line closes no gap;
+// a window exactly 2.5 times as tall as the cells are wide may hold one
+// row; and without columns there are no cells to weigh it against.
+TEST(GridCheck, WhatLeavesATallWindowsInkWithoutABlankLine) {
+    std::vector<Drawn> tallBeside = {{0, 0, "xxx/x.x/x.x/x.x/x.x/x.x/x.x/x.x/x.x/x.x/xxx"}};
+    for (size_t k = 1; k < 8; ++k) tallBeside.push_back({k * 4, k < 4 ? size_t{1} : size_t{5}, "xxx/xxx"});
+    // Glyphs 2 wide, those of the odd cells a column in: the mark at (3, 5)
+    // touches none of them.
+    std::vector<Drawn> marked = alternating(0, "xx/xx/xx/xx/xx", 6, "xx/xx/xx/xx/xx");
+    for (size_t k = 1; k < 8; k += 2) ++marked[k].x;
+    marked.push_back({3, 5, "x"});
+    struct Case {
+        const char* what;
+        std::vector<Drawn> drawn;
+        int64_t windowHeight;
+        bool columnsFound;
+        int64_t tall;
+    };
+    const Case cases[] = {
+        {"the odd cells' glyphs begin on the line after the even ones end", alternating(0, kBox5, 5, kBox6), 11, true,
+         0},
+        {"the same in a window 2.5 times as tall as the cells are wide", alternating(0, kBox5, 5, kBox5), 10, true, -1},
+        {"a glyph as tall as the window beside short ones", tallBeside, 11, true, 0},
+        {"a mark of a pixel alone on the blank line", marked, 11, true, -1},
+        {"no columns found", alternating(0, kBox5, 5, kBox6), 11, false, -1},
+    };
+    for (const Case& c : cases)
+        expectTallRow(c.drawn, foundGrid(0, c.windowHeight, c.windowHeight, 1),
+                      c.columnsFound ? foundGrid(0, 4, 4, 8) : AxisGrid{}, c.tall, c.what);
+}
+
+// Row windows of 11 lines that touch, over nine cells of 4. A window whose
+// ink leaves a line blank (boxes on lines 0-4 and 7-10 of it) or none
+// (lines 0-4 and 5-10). Such windows must be half the inked ones at least,
+// and a piece that crosses a window's edge belongs to neither window: a
+// bar down the last cell from line 3 to 14 fills no blank line of the first.
+TEST(GridCheck, TallWindowsMustBeHalfTheInkedOnes) {
+    const auto windows = [](const std::vector<bool>& tall) {
+        std::vector<Drawn> drawn;
+        for (size_t w = 0; w < tall.size(); ++w)
+            for (Drawn d : tall[w] ? alternating(0, kBox5, 5, kBox6) : alternating(0, kBox5, 7, kBox4)) {
+                d.y += 11 * w;
+                drawn.push_back(d);
+            }
+        return drawn;
+    };
+    std::vector<Drawn> bridged = windows({false, false});
+    bridged.push_back({33, 3, "x/x/x/x/x/x/x/x/x/x/x/x"});
+    struct Case {
+        const char* what;
+        std::vector<Drawn> drawn;
+        int64_t windows;
+        int64_t tall;
+    };
+    const Case cases[] = {
+        {"the second of two", windows({false, true}), 2, 1},
+        {"the second of three", windows({false, true, false}), 3, -1},
+        {"neither of two, a bar across their edge", bridged, 2, -1},
+    };
+    for (const Case& c : cases)
+        expectTallRow(c.drawn, foundGrid(0, 11, 11, c.windows), foundGrid(0, 4, 4, 9), c.tall, c.what);
+}
+
+// A window of 12 lines over eight cells of 4 at a pitch of 5: glyphs on
+// lines 0-3 and 6-9, lines 4 and 5 blank in all cells but the last, whose
+// glyph runs a stem up to line 4. Ink on the blank line is neither above
+// nor below it: with the upper row in five cells of the eight the window
+// holds one row (three in four are needed), in six, two.
+TEST(GridCheck, InkOnTheBlankLineIsNeitherAboveNorBelowIt) {
+    for (const size_t upper : {size_t{5}, size_t{6}}) {
+        std::vector<std::string> art(12, std::string(40, '.'));
+        for (size_t k = 0; k < 7; ++k) {
+            if (k < upper) place(art, k * 5, 0, kBox4);
+            place(art, k * 5, 6, kBox4);
+        }
+        place(art, 35, 4, ".x./.x./xxx/x.x/x.x/xxx");
+        const std::vector<InkComponent> pieces = inkComponents(sheetFromArt(art, 40));
+        EXPECT_EQ(stackedRowWindow(pieces, foundGrid(0, 12, 12, 1), foundGrid(0, 4, 5, 8)), upper == 6 ? 0 : -1)
+            << upper;
+    }
+}

@@ -141,7 +141,7 @@ TEST(GridDecision, TheRunnerUpIsTheNearestRival) {
 // A grid explains the ink by itself when it holds glyphs in two windows
 // at least and leaves out, cuts or splits next to none of them. On a small
 // sheet one pair of glyphs that touch weighs more than a twentieth: two
-// pieces cut at most pass, up to a tenth.
+// pieces cut at most pass, up to a tenth; a third is more than a pair.
 TEST(GridDecision, WhatExplainsTheInk) {
     struct Case {
         const char* what;
@@ -158,6 +158,8 @@ TEST(GridDecision, WhatExplainsTheInk) {
         {"glyphs cut", 4, 0.05, 5, 0, 0, false},
         {"one pair that touches, on a small sheet", 4, 0.06, 1, 0, 0, true},
         {"two pieces that weigh a tenth", 4, 0.1, 2, 0, 0, false},
+        {"two pieces that weigh just under a tenth", 4, 0.09, 2, 0, 0, true},
+        {"three pieces that weigh over a twentieth", 4, 0.06, 3, 0, 0, false},
         {"windows of two glyphs", 4, 0, 0, 0.1, 0, false},
         {"glyph ink left out", 4, 0, 0, 0, 0.1, false},
     };
