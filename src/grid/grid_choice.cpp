@@ -52,21 +52,6 @@ struct RulesVerdict {
     const ScoredAxis* axis = nullptr;
 };
 
-// The score's grid is no worse than the rules' in any term but the light
-// edges (which windows fitted to the ink, as the rules' are, never lose):
-// where it wins clearly so, the rules' pitch is the one a blank line or
-// two happened to give (rows of 13 lines at a pitch of 15 in cells of 16
-// that touch, which hold the second row a line lower than the first).
-bool dominates(const ScoredAxis& chosen, const ScoredAxis& rules) {
-    const AxisScore &a = chosen.score, &b = rules.score;
-    return a.cut <= b.cut && a.outside <= b.outside && a.leftOut <= b.leftOut && a.split <= b.split &&
-           a.innerGap <= b.innerGap && a.repeat <= b.repeat && a.placement <= b.placement;
-}
-
-bool pastTheSheet(const AxisGrid& g, int64_t lines) {
-    return g.found && (g.start < 0 || g.start + (g.count - 1) * g.pitch + g.size > lines);
-}
-
 RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored, const ScoredAxis& chosen, int64_t lines) {
     for (const ScoredAxis& s : scored)
         if (s.fromRules)
@@ -74,24 +59,6 @@ RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored, const ScoredAxi
                     s.score.cutCost() + kSplitWeight * s.score.split + kInnerGapWeight * s.score.innerGap >= kFaultCost,
                     s.grid.count, pastTheSheet(s.grid, lines) && !pastTheSheet(chosen.grid, lines), &s};
     return {};
-}
-
-// The rules' grid stands one way, though it runs past the sheet and a
-// grid that fits in it explains the ink better, if not by a clear margin:
-// the user decides (marked close). True when any way is so.
-bool outgrownRulesStand(GridDecision& d, int64_t down, int64_t across) {
-    bool any = false;
-    for (const bool rows : {true, false}) {
-        const ScoredAxis& kept = rows ? d.rows : d.columns;
-        const RunnerUp& rival = rows ? d.rowsRunnerUp : d.columnsRunnerUp;
-        const int64_t lines = rows ? down : across;
-        if (!kept.fromRules || !rival.found || rival.margin >= 0 || !pastTheSheet(kept.grid, lines) ||
-            pastTheSheet(rival.axis.grid, lines) || !explainsTheInk(rival.axis))
-            continue;
-        (rows ? d.rowsClose : d.columnsClose) = true;
-        any = true;
-    }
-    return any;
 }
 
 // The share of the pieces' weight a grid may cut beside rows of glyphs

@@ -135,3 +135,28 @@ std::string whyItLost(const ScoredAxis& loser, bool rows) {
         default: return grid + " would hold glyph rows alike, one above the other, in each window";
     }
 }
+
+bool dominates(const ScoredAxis& chosen, const ScoredAxis& rules) {
+    const AxisScore &a = chosen.score, &b = rules.score;
+    return a.cut <= b.cut && a.outside <= b.outside && a.leftOut <= b.leftOut && a.split <= b.split &&
+           a.innerGap <= b.innerGap && a.repeat <= b.repeat && a.placement <= b.placement;
+}
+
+bool pastTheSheet(const AxisGrid& g, int64_t lines) {
+    return g.found && (g.start < 0 || g.start + (g.count - 1) * g.pitch + g.size > lines);
+}
+
+bool outgrownRulesStand(GridDecision& d, int64_t down, int64_t across) {
+    bool any = false;
+    for (const bool rows : {true, false}) {
+        const ScoredAxis& kept = rows ? d.rows : d.columns;
+        const RunnerUp& rival = rows ? d.rowsRunnerUp : d.columnsRunnerUp;
+        const int64_t lines = rows ? down : across;
+        if (!kept.fromRules || !rival.found || rival.margin >= 0 || !pastTheSheet(kept.grid, lines) ||
+            pastTheSheet(rival.axis.grid, lines) || !explainsTheInk(rival.axis))
+            continue;
+        (rows ? d.rowsClose : d.columnsClose) = true;
+        any = true;
+    }
+    return any;
+}

@@ -50,8 +50,24 @@ struct GridDecision {
 // the finder refuses as glyphs that touch.
 bool explainsTheInk(const ScoredAxis& s);
 
+// The score's grid is no worse than the rules' in any term but the light
+// edges (which windows fitted to the ink, as the rules' are, never lose):
+// where it wins clearly so, the rules' pitch is the one a blank line or
+// two happened to give (rows of 13 lines at a pitch of 15 in cells of 16
+// that touch, which hold the second row a line lower than the first).
+bool dominates(const ScoredAxis& chosen, const ScoredAxis& rules);
+
+// Whether a found grid's windows run past either end of `lines`.
+bool pastTheSheet(const AxisGrid& grid, int64_t lines);
+
 GridDecision decideGrid(const std::vector<ScoredAxis>& rows, const std::vector<ScoredAxis>& columns);
 
 // Why a grid lost, in a user's words: "a vertical pitch of 8 would cut 212
 // pieces of glyph ink in two".
 std::string whyItLost(const ScoredAxis& loser, bool rows);
+
+// The rules' grid stands one way, though it runs past the sheet (`down`
+// lines, `across` columns) and a grid that fits in it explains the ink
+// better, if not by a clear margin: the user decides, so that way is marked
+// close. True when any way is so.
+bool outgrownRulesStand(GridDecision& decision, int64_t down, int64_t across);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "grids.h"
 
 namespace {
@@ -220,6 +222,84 @@ TEST(GridDecision, WhyARunnerUpLost) {
     loser.score.outside = 0.125;
     EXPECT_EQ(whyItLost(loser, false),
               "154 columns at a horizontal pitch of 8 would leave 13 % of the glyph ink outside its windows");
+}
+
+}  // namespace
+
+namespace {
+
+// A grid that is no worse than the rules' in any term but the edges beats
+// them without a fault in theirs; worse in any one term, it does not.
+TEST(GridDecision, WhatDominatesTheRulesGrid) {
+    ScoredAxis rules = scored(foundGrid(0, 8, 9, 4), 0, true);
+    AxisScore& r = rules.score;
+    r.cut = r.outside = r.leftOut = r.split = r.innerGap = r.repeat = r.placement = r.edges = 0.5;
+    ScoredAxis better = scored(foundGrid(0, 8, 8, 4), 0);
+    AxisScore& b = better.score;
+    b.cut = b.outside = b.leftOut = b.split = b.innerGap = b.repeat = b.placement = 0.4;
+    b.edges = 0.9;  // whole cells may have ink on their edge lines
+    EXPECT_TRUE(dominates(better, rules));
+    EXPECT_TRUE(dominates(rules, rules));
+    EXPECT_FALSE(dominates(rules, better));
+    double AxisScore::*const terms[] = {&AxisScore::cut,      &AxisScore::outside, &AxisScore::leftOut,
+                                        &AxisScore::split,    &AxisScore::innerGap, &AxisScore::repeat,
+                                        &AxisScore::placement};
+    for (size_t k = 0; k < std::size(terms); ++k) {
+        ScoredAxis worse = better;
+        worse.score.*terms[k] = 0.6;
+        EXPECT_FALSE(dominates(worse, rules)) << "term " << k;
+    }
+}
+
+// Windows that start before the sheet or end past it, against those that
+// fit it to the line.
+TEST(GridDecision, WhichGridsRunPastTheSheet) {
+    struct Case {
+        const char* what;
+        AxisGrid grid;
+        int64_t lines;
+        bool past;
+    };
+    AxisGrid none = foundGrid(-4, 8, 9, 4);
+    none.found = false;
+    const Case cases[] = {
+        {"windows 0-7 and 9-16 of 17 lines", foundGrid(0, 8, 9, 2), 17, false},
+        {"windows 0-7 and 9-16 of 16 lines", foundGrid(0, 8, 9, 2), 16, true},
+        {"windows -1-6 and 7-14 of 16 lines", foundGrid(-1, 8, 8, 2), 16, true},
+        {"no grid", none, 16, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pastTheSheet(c.grid, c.lines), c.past) << c.what;
+}
+
+// The rules' grid stands, though it runs past the sheet and a rival that
+// fits scores better but not clearly: that way is marked close. Any one
+// condition missing, it is not.
+TEST(GridDecision, OutgrownRulesThatStandAreAskedAbout) {
+    GridDecision base;
+    base.rows = scored(foundGrid(0, 8, 9, 2), 0.2, true);
+    base.columns = kColumns;
+    base.rowsRunnerUp = {true, scored(foundGrid(0, 8, 8, 2), 0.15), -0.05};
+    struct Case {
+        const char* what;
+        void (*change)(GridDecision&);
+        bool asked;
+    };
+    const Case cases[] = {
+        {"as it stands", [](GridDecision&) {}, true},
+        {"the score's own grid kept", [](GridDecision& d) { d.rows.fromRules = false; }, false},
+        {"no rival", [](GridDecision& d) { d.rowsRunnerUp.found = false; }, false},
+        {"a rival that scores worse", [](GridDecision& d) { d.rowsRunnerUp.margin = 0.05; }, false},
+        {"rules that fit the sheet", [](GridDecision& d) { d.rows.grid.pitch = 8; }, false},
+        {"a rival that runs past it too", [](GridDecision& d) { d.rowsRunnerUp.axis.grid.start = 1; }, false},
+        {"a rival that cuts glyphs", [](GridDecision& d) { d.rowsRunnerUp.axis.score.cut = 0.5; }, false},
+    };
+    for (const Case& c : cases) {
+        GridDecision d = base;
+        c.change(d);
+        EXPECT_EQ(outgrownRulesStand(d, 16, 128), c.asked) << c.what;
+        EXPECT_EQ(d.rowsClose, c.asked) << c.what;
+        EXPECT_FALSE(d.columnsClose) << c.what;
+    }
 }
 
 }  // namespace
