@@ -289,6 +289,7 @@ TEST(GridDecision, OutgrownRulesThatStandAreAskedAbout) {
         {"the score's own grid kept", [](GridDecision& d) { d.rows.fromRules = false; }, false},
         {"no rival", [](GridDecision& d) { d.rowsRunnerUp.found = false; }, false},
         {"a rival that scores worse", [](GridDecision& d) { d.rowsRunnerUp.margin = 0.05; }, false},
+        {"a rival that scores the same", [](GridDecision& d) { d.rowsRunnerUp.margin = 0; }, false},
         {"rules that fit the sheet", [](GridDecision& d) { d.rows.grid.pitch = 8; }, false},
         {"a rival that runs past it too", [](GridDecision& d) { d.rowsRunnerUp.axis.grid.start = 1; }, false},
         {"a rival that cuts glyphs", [](GridDecision& d) { d.rowsRunnerUp.axis.score.cut = 0.5; }, false},
