@@ -125,12 +125,14 @@ std::vector<AxisCandidate> withRepetition(std::vector<AxisCandidate> list, const
                                           const AxisGiven& given, const BandProfile& repeating) {
     // Seen as one band, a title across the gaps between the cells looks
     // like glyphs that touch: only lines blank across it tell the windows.
-    BandProfile bands = repeating;
-    const bool oneBand = bands.bands == 0;
+    // Read in place: a band profile of a large sheet is megabytes.
+    const bool oneBand = repeating.bands == 0;
+    BandProfile single;
     if (oneBand) {
-        bands = BandProfile{static_cast<int64_t>(ink.size()), 1, {}};
-        for (const uint64_t line : ink) bands.ink.push_back(static_cast<uint32_t>(std::min<uint64_t>(line, UINT32_MAX)));
+        single = BandProfile{static_cast<int64_t>(ink.size()), 1, {}};
+        for (const uint64_t line : ink) single.ink.push_back(static_cast<uint32_t>(std::min<uint64_t>(line, UINT32_MAX)));
     }
+    const BandProfile& bands = oneBand ? single : repeating;
     for (const int64_t pitch : repeatingPitches(bands.total(), kLeastPitch, kMostPitch, kRepeatingPitches))
         for (const AxisGrid& grid : foldedGrids(bands, pitch))
             if (!oneBand || !grid.wholeCells) add(list, grid, ink, given);
