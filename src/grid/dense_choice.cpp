@@ -27,8 +27,7 @@ bool leavesInk(const AxisGrid& grid, const AxisGiven& given, const std::vector<u
 
 // Ink between the windows (not beyond them, as a title or labels are).
 bool leavesInkBetween(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
-    const int64_t end = std::min<int64_t>(grid.start + (grid.count - 1) * grid.pitch + grid.size,
-                                          static_cast<int64_t>(ink.size()));
+    const int64_t end = std::min<int64_t>(grid.end(), static_cast<int64_t>(ink.size()));
     for (int64_t i = std::max<int64_t>(grid.start, 0); i < end; ++i)
         if (ink[static_cast<size_t>(i)] > 0 && !inGridWindow(i, grid)) return true;
     return false;
@@ -49,7 +48,7 @@ bool cutsInk(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
 // of the fold because they leave no line of their cells blank.
 bool leavesInkAfter(const AxisGrid& grid, const std::vector<uint64_t>& ink) {
     if (!grid.found || grid.count <= 0) return false;
-    const int64_t end = grid.start + (grid.count - 1) * grid.pitch + grid.size;
+    const int64_t end = grid.end();
     return !blankLines(ink, end, grid.start + (grid.count + 1) * grid.pitch);
 }
 
@@ -81,7 +80,7 @@ bool denseBetter(const AxisGrid& dense, const AxisGrid& folded, const AxisGiven&
         return false;
     // A title or labels set apart from the fold's windows, within two
     // pitches of them, are no glyphs it leaves out; more is glyph rows.
-    const int64_t end = folded.start + (folded.count - 1) * folded.pitch + folded.size;
+    const int64_t end = folded.end();
     const bool near = firstInkOf(ink) >= folded.start - 2 * folded.pitch && lastInkOf(ink) < end + 2 * folded.pitch;
     const std::vector<uint64_t> glyphInk = near ? withoutInkApart(ink, folded) : ink;
     return given.pitch <= 0 && everyLineInked(dense, ink) &&
@@ -237,7 +236,7 @@ bool setApart(const AxisGrid& folded, const AxisGrid& dense, const std::vector<u
     const int64_t offset = folded.start - dense.start - floorDiv(folded.start - dense.start, dense.pitch) * dense.pitch;
     if (offset + folded.size > dense.pitch) return false;
     const int64_t lines = static_cast<int64_t>(ink.size());
-    const int64_t end = folded.start + (folded.count - 1) * folded.pitch + folded.size;
+    const int64_t end = folded.end();
     const auto inked = [&](int64_t i) { return i >= 0 && i < lines && ink[static_cast<size_t>(i)] > 0; };
     // Titles and labels stand before the glyphs (above them, or left): ink
     // the fold left out after its last window is glyphs that touch, however

@@ -143,7 +143,7 @@ bool dominates(const ScoredAxis& chosen, const ScoredAxis& rules) {
 }
 
 bool pastTheSheet(const AxisGrid& g, int64_t lines) {
-    return g.found && (g.start < 0 || g.start + (g.count - 1) * g.pitch + g.size > lines);
+    return g.found && (g.start < 0 || g.end() > lines);
 }
 
 bool outgrownRulesStand(GridDecision& d, int64_t down, int64_t across) {

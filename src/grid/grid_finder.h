@@ -59,6 +59,8 @@ struct AxisGrid {
     // they begin a line earlier or later: no value given to the finder
     // decides that, only cutting the margin off.
     bool phaseHidden = false;
+    // The line just past the last window.
+    int64_t end() const { return start + (count - 1) * pitch + size; }
 };
 
 // Finds the grid of one direction. Pitches up to `maxPitch` lines are tried.

@@ -23,7 +23,7 @@ int64_t widthToFill(const SheetSearch& s) { return s.width > 0 ? s.width : width
 std::vector<uint64_t> withoutInkApart(std::vector<uint64_t> ink, const AxisGrid& grid) {
     const int64_t lines = static_cast<int64_t>(ink.size()), apart = grid.pitch - grid.size + 2;
     const int64_t first = std::max<int64_t>(grid.start, 0);
-    const int64_t end = std::min(grid.start + (grid.count - 1) * grid.pitch + grid.size, lines);
+    const int64_t end = std::min(grid.end(), lines);
     int64_t before = first - 1, after = end;
     while (before >= 0 && ink[static_cast<size_t>(before)] == 0) --before;
     while (after < lines && ink[static_cast<size_t>(after)] == 0) ++after;

@@ -84,15 +84,14 @@ AxisGrid fixColumns(const SheetSearch& s, const AxisGiven& given) { return fixCo
 // given both ways, each direction's first cell is sought again in the ink
 // within the span of the other's windows, the columns' first.
 void fixWithinEachOther(SheetSearch& s) {
-    const auto last = [](const AxisGrid& g) { return g.start + (g.count - 1) * g.pitch + g.size - 1; };
     FontSheet band = *s.unruled;
     if (!s.columnGiven.startGiven) {
-        clearOutside(band, s.fixedRows.start, last(s.fixedRows), 0, INT64_MAX);
+        clearOutside(band, s.fixedRows.start, s.fixedRows.end() - 1, 0, INT64_MAX);
         s.fixedColumns = fixColumns(s, s.columnGiven, band);
     }
     if (!s.rowGiven.startGiven) {
         band = *s.unruled;
-        clearOutside(band, 0, INT64_MAX, s.fixedColumns.start, last(s.fixedColumns));
+        clearOutside(band, 0, INT64_MAX, s.fixedColumns.start, s.fixedColumns.end() - 1);
         s.fixedRows = fixRows(band, s.rowGiven);
     }
 }

@@ -131,8 +131,7 @@ int64_t inkOutsideWindows(const std::vector<uint64_t>& ink, const AxisGrid& grid
 
 // The same between the windows, within their span.
 int64_t inkBetweenWindows(const std::vector<uint64_t>& ink, const AxisGrid& columns) {
-    return inkOutsideWindows(ink, columns, columns.start,
-                             columns.start + (columns.count - 1) * columns.pitch + columns.size);
+    return inkOutsideWindows(ink, columns, columns.start, columns.end());
 }
 
 // A title exactly a pitch above the glyphs folds in as a glyph row of its
