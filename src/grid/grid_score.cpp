@@ -43,21 +43,27 @@ double commonPlace(const std::vector<uint64_t>& tops, const std::vector<uint64_t
     return share(std::max(top, bottom), weight);
 }
 
-// A line counts as nearly blank below a quarter of the mean line, and as
-// inside the windows with a quarter of their ink or more on either side:
-// the blank lines a glyph keeps above and below it are no gap.
-double innerGapOf(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
-    if (grid.size < 3) return 0;
+// The ink of the windows' lines summed over all windows, line by line.
+std::vector<uint64_t> foldedWindows(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
     const int64_t lines = static_cast<int64_t>(ink.size());
     std::vector<uint64_t> folded(static_cast<size_t>(grid.size));
-    uint64_t sum = 0;
-    for (int64_t k = 0; k < grid.count; ++k)
+    const WindowReach over = windowReach(grid, 0, lines - 1);
+    for (int64_t k = over.from; k <= over.to; ++k)
         for (int64_t o = 0; o < grid.size; ++o) {
             const int64_t i = grid.start + k * grid.pitch + o;
-            if (i < 0 || i >= lines) continue;
-            folded[static_cast<size_t>(o)] += ink[static_cast<size_t>(i)];
-            sum += ink[static_cast<size_t>(i)];
+            if (i >= 0 && i < lines) folded[static_cast<size_t>(o)] += ink[static_cast<size_t>(i)];
         }
+    return folded;
+}
+
+// A line counts as nearly blank below a quarter of the mean line, and as
+// inside the windows with a quarter of their ink or more on either side:
+// the blank lines a glyph keeps above and below it are no gap. `folded`:
+// the windows' ink summed line by line (foldedWindows).
+double innerGapOf(const std::vector<uint64_t>& folded) {
+    if (folded.size() < 3) return 0;
+    uint64_t sum = 0;
+    for (const uint64_t line : folded) sum += line;
     if (sum == 0) return 0;
     uint64_t before = 0, lightest = UINT64_MAX;
     for (size_t o = 0; o + 1 < folded.size(); ++o) {
@@ -65,7 +71,7 @@ double innerGapOf(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
         before += folded[o];
     }
     if (lightest == UINT64_MAX) return 0;
-    const double mean = static_cast<double>(sum) / static_cast<double>(grid.size);
+    const double mean = static_cast<double>(sum) / static_cast<double>(folded.size());
     return std::max(0.0, 1 - 4 * static_cast<double>(lightest) / mean);
 }
 
@@ -102,27 +108,16 @@ double edgesOf(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
     return share(edge, mean);
 }
 
-// The ink of the windows' lines summed over all windows, line by line.
-std::vector<uint64_t> foldedWindows(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
-    const int64_t lines = static_cast<int64_t>(ink.size());
-    std::vector<uint64_t> folded(static_cast<size_t>(grid.size));
-    const WindowReach over = windowReach(grid, 0, lines - 1);
-    for (int64_t k = over.from; k <= over.to; ++k)
-        for (int64_t o = 0; o < grid.size; ++o) {
-            const int64_t i = grid.start + k * grid.pitch + o;
-            if (i >= 0 && i < lines) folded[static_cast<size_t>(o)] += ink[static_cast<size_t>(i)];
-        }
-    return folded;
-}
-
 }  // namespace
 
-double repeatedRows(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
+namespace {
+
+// repeatedRows, from the windows' ink summed line by line.
+double repeatedRowsOf(std::vector<uint64_t> folded) {
     constexpr int64_t kLeastPart = 6, kMostParts = 4;
-    if (!grid.found || grid.pitch <= 0 || grid.size < 2 * kLeastPart || grid.size > 4096) return 0;
+    if (static_cast<int64_t>(folded.size()) < 2 * kLeastPart || folded.size() > 4096) return 0;
     // Blank lines at either end (past the sheet, or paper a window holds
     // beyond its glyphs) belong to no glyph row.
-    std::vector<uint64_t> folded = foldedWindows(ink, grid);
     while (!folded.empty() && folded.back() == 0) folded.pop_back();
     const auto first = std::find_if(folded.begin(), folded.end(), [](uint64_t line) { return line > 0; });
     folded.erase(folded.begin(), first);
@@ -149,6 +144,13 @@ double repeatedRows(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
         likest = std::max(likest, least);
     }
     return likest;
+}
+
+}  // namespace
+
+double repeatedRows(const std::vector<uint64_t>& ink, const AxisGrid& grid) {
+    if (!grid.found || grid.pitch <= 0 || grid.size <= 0 || grid.size > 4096) return 0;
+    return repeatedRowsOf(foldedWindows(ink, grid));
 }
 
 WindowReach windowReach(const AxisGrid& grid, int64_t first, int64_t last) {
@@ -218,7 +220,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     AxisGrid grid = whole;
     grid.start += over.from * grid.pitch;
     grid.count = over.to - over.from + 1;
-    const int64_t end = whole.start + (whole.count - 1) * whole.pitch + whole.size;  // past the last window
+    const int64_t end = whole.end();  // past the last window
     uint64_t cut = 0, between = 0, apart = 0, placed = 0;
     std::vector<uint64_t> tops(static_cast<size_t>(grid.size)), bottoms(static_cast<size_t>(grid.size));
     std::vector<int32_t> cover(axis.ink.size() + 1);
@@ -256,9 +258,12 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     score.splitWindows = splitWindows(grid, cover, inked);
     score.splitShare = windows == 0 ? 0 : static_cast<double>(score.splitWindows) / static_cast<double>(windows);
     score.split = std::max(0.0, 2 * score.splitShare - 1);
-    score.innerGap = innerGapOf(axis.ink, grid);
+    // The windows' ink line by line, once for both terms that read it.
+    std::vector<uint64_t> folded = foldedWindows(axis.ink, grid);
+    score.innerGap = innerGapOf(folded);
     score.edges = edgesOf(axis.ink, grid);
-    if (axis.rows) score.repeat = std::max(0.0, (repeatedRows(axis.ink, grid) - kRepeatFrom) / (1 - kRepeatFrom));
+    if (axis.rows)
+        score.repeat = std::max(0.0, (repeatedRowsOf(std::move(folded)) - kRepeatFrom) / (1 - kRepeatFrom));
     return score;
 }
 
