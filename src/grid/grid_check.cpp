@@ -75,9 +75,7 @@ std::set<Cell> overhangCells(const std::vector<Placed>& placed, const AxisGrid& 
     return overhang;
 }
 
-}  // namespace
-
-static int64_t halfRowPairOf(const std::vector<Placed>& placed, const AxisGrid& rows) {
+int64_t halfRowPairOf(const std::vector<Placed>& placed, const AxisGrid& rows) {
     // The first and last inked line of each row window, from the pieces it
     // holds whole.
     std::map<int64_t, std::pair<int64_t, int64_t>> inked;
@@ -110,8 +108,6 @@ static int64_t halfRowPairOf(const std::vector<Placed>& placed, const AxisGrid& 
     return 3 * pairs >= static_cast<int64_t>(inked.size()) ? first : -1;
 }
 
-namespace {
-
 bool holdsTwoRows(const std::vector<std::pair<int64_t, std::pair<int64_t, int64_t>>>& inCells, int64_t size) {
     // inCells: column, and a piece's first and last line within the window.
     // Lines are counted from the window's first inked line to its last, never
@@ -131,10 +127,7 @@ bool holdsTwoRows(const std::vector<std::pair<int64_t, std::pair<int64_t, int64_
     std::vector<int64_t> through(height, 0);
     for (const auto& [column, lines] : covered)
         for (size_t y = 0; y < height; ++y) through[y] += lines[y];
-    // Lines outside the inked span are blank in every cell.
-    const auto nearlyBlank = [&](int64_t y) {
-        return y < top || y > bottom || 8 * through[static_cast<size_t>(y - top)] <= cells;
-    };
+    const auto nearlyBlank = [&](int64_t y) { return 8 * through[static_cast<size_t>(y - top)] <= cells; };
     // One run of such lines inside the ink: a sheet drawn with blank scan
     // lines has one between every two lines of its glyphs.
     int64_t first = top, last = bottom, runs = 0, gapFrom = 0, gapTo = -1;
@@ -161,9 +154,7 @@ bool holdsTwoRows(const std::vector<std::pair<int64_t, std::pair<int64_t, int64_
     return 4 * above >= 3 * cells && 4 * below >= 3 * cells;
 }
 
-}  // namespace
-
-static int64_t stackedRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& rows, const AxisGrid& columns) {
+int64_t stackedRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& rows, const AxisGrid& columns) {
     if (!rows.found || !columns.found || rows.size < 6) return -1;
     std::map<int64_t, std::vector<std::pair<int64_t, std::pair<int64_t, int64_t>>>> byRow;
     for (const Placed& p : placed) {
@@ -182,7 +173,7 @@ static int64_t stackedRowWindowOf(const std::vector<Placed>& placed, const AxisG
     return 2 * stacked >= static_cast<int64_t>(byRow.size()) ? first : -1;
 }
 
-static int64_t tallRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& rows, const AxisGrid& columns) {
+int64_t tallRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& rows, const AxisGrid& columns) {
     if (!rows.found || !columns.found || columns.size != columns.pitch || 2 * rows.size <= 5 * columns.size)
         return -1;
     // Each row window's pieces as the lines they cover.
@@ -204,6 +195,8 @@ static int64_t tallRowWindowOf(const std::vector<Placed>& placed, const AxisGrid
     }
     return 2 * tall >= static_cast<int64_t>(spans.size()) ? first : -1;
 }
+
+}  // namespace
 
 int64_t tallRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
     return tallRowWindowOf(placedPieces(pieces, rows, columns), rows, columns);

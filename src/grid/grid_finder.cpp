@@ -50,7 +50,7 @@ struct Fold {
 // The residues that runs[first..last] cover at `pitch`, as sorted spans
 // that neither overlap nor touch; false when a run is a period long.
 // Spans, not a mark for each residue: every pitch up to the sheet's length
-// is folded, and a residue a step made that quadratic in the sheet.
+// (or 4096 lines) is folded, and a residue a step made that quadratic.
 bool residueSpans(const std::vector<InkRun>& runs, size_t first, size_t last, int64_t pitch,
                   std::vector<InkRun>& spans) {
     spans.clear();
