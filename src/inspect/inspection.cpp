@@ -120,25 +120,23 @@ void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection
     if (columns)
         a.failure = "columns: the windows would cut " + pieces(check.columnCutPieces) + " of glyph ink apart (" +
                     percent(check.columnCutPixels) + " % of the ink)";
+    std::string why;  // of the rows, the first fault found
     if (sliced)
-        a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: the windows would cut " +
-                    pieces(check.rowCutPieces) + " of glyph ink apart (" + percent(check.rowCutPixels) +
-                    " % of the ink)";
+        why = "the windows would cut " + pieces(check.rowCutPieces) + " of glyph ink apart (" +
+              percent(check.rowCutPixels) + " % of the ink)";
     else if (halves)
-        a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: glyph rows " +
-                    std::to_string(check.halfRows) + " and " + std::to_string(check.halfRows + 1) +
-                    " look like the parts of one taller glyph row (accents set apart from their letters by a "
-                    "blank line): one of them holds ink in no more than a third of its lines, on the side of the other";
+        why = "glyph rows " + std::to_string(check.halfRows) + " and " + std::to_string(check.halfRows + 1) +
+              " look like the parts of one taller glyph row (accents set apart from their letters by a blank line): "
+              "one of them holds ink in no more than a third of its lines, on the side of the other";
     else if (stacked)
-        a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: glyph row " +
-                    std::to_string(check.stackedRow) +
-                    " looks like two rows of glyphs, one above the other, held apart by lines that are blank in "
-                    "nearly all of its cells";
+        why = "glyph row " + std::to_string(check.stackedRow) +
+              " looks like two rows of glyphs, one above the other, held apart by lines that are blank in nearly "
+              "all of its cells";
     else if (tall)
-        a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: glyph row " + std::to_string(check.tallRow) +
-                    " is " + std::to_string(a.rows.settled.size) + " pixel rows tall, over 2.5 times the width of its " +
-                    "cells, with no pixel row blank in its ink: it may hold rows of glyphs that touch, one above " +
-                    "the other";
+        why = "glyph row " + std::to_string(check.tallRow) + " is " + std::to_string(a.rows.settled.size) +
+              " pixel rows tall, over 2.5 times the width of its cells, with no pixel row blank in its ink: it may "
+              "hold rows of glyphs that touch, one above the other";
+    if (rows) a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: " + why;
     a.advice = rows && columns ? "give the glyph width and height (-cW, -cH) or the pitches (-rX, -rY)"
                : rows          ? "give the glyph height (-cH) or the vertical pitch (-rY)"
                                : "give the glyph width (-cW) or the horizontal pitch (-rX)";
