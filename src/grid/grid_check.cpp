@@ -189,7 +189,8 @@ int64_t tallRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& rows,
             gap |= top > reach + 1;
             reach = std::max(reach, bottom);
         }
-        if (gap) continue;
+        // Short glyphs in a tall window are one row, whatever the window.
+        if (gap || 2 * (reach - lines.front().first + 1) <= 5 * columns.size) continue;
         if (first < 0) first = row;
         ++tall;
     }

@@ -32,8 +32,8 @@ struct GridCheck {
     // other: -1 when none does.
     int64_t stackedRow = -1;
     // The first row window, of cells side by side with no paper between
-    // them, that is over 2.5 times as tall as they are wide and whose ink
-    // leaves no line blank: -1 when none is.
+    // them, whose ink leaves no line blank and runs over 2.5 times as tall
+    // as they are wide: -1 when none is.
     int64_t tallRow = -1;
     // Cells of whole cells that touch where a glyph reaches one line into
     // the next cell, which holds nothing else: that ink is written, but to
@@ -61,9 +61,9 @@ int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& row
 // the inked ones: a glyph row cut at twice its pitch makes every window so.
 int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
 
-// The first inked row window that is over 2.5 times as tall as the
-// columns' cells are wide, where those touch, and whose pieces cover every
-// line from its first ink to its last. Fonts are drawn up to about twice as
+// The first inked row window whose pieces cover every line from its first
+// ink to its last, and run over 2.5 times as tall as the columns' cells are
+// wide, where those touch. Fonts are drawn up to about twice as
 // tall as wide (the tallest console font, 8 x 18), so such a window likelier
 // holds glyph rows that touch, one above the other, than one row of glyphs.
 // -1 when none is, or when such windows are fewer than half the inked ones.

@@ -281,7 +281,8 @@ void expectTallRow(const std::vector<Drawn>& drawn, const AxisGrid& rows, const 
 // others end, or where a glyph as tall as the window runs past short ones
 // at both its ends; a mark of a pixel alone on a blank line closes no gap;
 // a window exactly 2.5 times as tall as the cells are wide may hold one
-// row; and without columns there are no cells to weigh it against.
+// row, and so may a taller one whose ink is not; and without columns
+// there are no cells to weigh it against.
 TEST(GridCheck, WhatLeavesATallWindowsInkWithoutABlankLine) {
     std::vector<Drawn> tallBeside = {{0, 0, "xxx/x.x/x.x/x.x/x.x/x.x/x.x/x.x/x.x/x.x/xxx"}};
     for (size_t k = 1; k < 8; ++k) tallBeside.push_back({k * 4, k < 4 ? size_t{1} : size_t{5}, "xxx/xxx"});
@@ -302,6 +303,8 @@ TEST(GridCheck, WhatLeavesATallWindowsInkWithoutABlankLine) {
          0},
         {"the same in a window 2.5 times as tall as the cells are wide", alternating(0, kBox5, 5, kBox5), 10, true, -1},
         {"a glyph as tall as the window beside short ones", tallBeside, 11, true, 0},
+        {"glyphs 5 lines tall in a window of 11", alternating(0, kBox5, 0, kBox5), 11, true, -1},
+        {"ink 11 lines tall in a window of 14", alternating(0, kBox5, 5, kBox6), 14, true, 0},
         {"a mark of a pixel alone on the blank line", marked, 11, true, -1},
         {"no columns found", alternating(0, kBox5, 5, kBox6), 11, false, -1},
     };
