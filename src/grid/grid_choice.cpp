@@ -42,22 +42,15 @@ constexpr double kFaultCost = 0.25;
 struct RulesVerdict {
     bool found = false, faulty = true;
     int64_t count = 0;
-    // Their windows run past an end of the sheet where the score's grid
-    // fits in it: a fold of two or three rows, one blank line apart at
-    // most, spaces cells that touch (glyph rows of 8 lines taken at a
-    // pitch of 9 write the second row a line too high). Not a fault by
-    // itself, as a sheet cropped at its last glyphs' ink is drawn so too;
-    // the score decides, and where it is close the user does.
-    bool outgrown = false;
     const ScoredAxis* axis = nullptr;
 };
 
-RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored, const ScoredAxis& chosen, int64_t lines) {
+RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored) {
     for (const ScoredAxis& s : scored)
         if (s.fromRules)
             return {true,
                     s.score.cutCost() + kSplitWeight * s.score.split + kInnerGapWeight * s.score.innerGap >= kFaultCost,
-                    s.grid.count, pastTheSheet(s.grid, lines) && !pastTheSheet(chosen.grid, lines), &s};
+                    s.grid.count, &s};
     return {};
 }
 
@@ -88,7 +81,7 @@ bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerd
                                             bool strip) {
         if (!overruled) return true;
         const bool outdone = rules.axis != nullptr && dominates(chosen, *rules.axis);
-        if ((close && !evenClose) || !(rules.faulty || rules.outgrown || outdone || labelled) ||
+        if ((close && !evenClose) || !(rules.faulty || outdone || labelled) ||
             !(strip || (labelled ? explainsTheChart(chosen) : explainsTheInk(chosen))))
             return false;
         return rules.found || !other.found || otherOverruled || other.count == 1 || labelled || strip ||
@@ -203,18 +196,15 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     chosen.decision = s.decision;
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
-    const RulesVerdict rowRules = rulesVerdict(s.rows, d.rows, down),
-                       columnRules = rulesVerdict(s.columns, d.columns, across);
+    const RulesVerdict rowRules = rulesVerdict(s.rows), columnRules = rulesVerdict(s.columns);
     if (outgrownRulesStand(d, down, across)) {
         askWhereClose(d, g);
         return chosen;
     }
     if (!takesScore(d, rowRules, columnRules, labelled)) {
-        // Close to another grid, where the rules' grid leaves glyphs out
-        // or runs past the sheet: the user decides, as neither grid is
-        // safe to write.
-        if ((rulesLeaveGlyphsOut(s.rows) || rulesLeaveGlyphsOut(s.columns) || rowRules.outgrown ||
-             columnRules.outgrown) &&
+        // Close to another grid, where the rules' grid leaves glyphs out:
+        // the user decides, as neither grid is safe to write.
+        if ((rulesLeaveGlyphsOut(s.rows) || rulesLeaveGlyphsOut(s.columns)) &&
             takesScore(d, rowRules, columnRules, labelled, true)) {
             askWhereClose(d, g);
             return chosen;
