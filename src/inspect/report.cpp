@@ -379,7 +379,11 @@ std::string tieReport(const InspectArgs& args, const SheetAnalysis& a) {
         text += "  " + std::string(key) + " " + str(g->pitch) + ": " + str(g->count) + " of " +
                 str(g->size) + " " + lines + " at a pitch of " + str(g->pitch) + ", the first from " +
                 str(g->start) + "\n";
-        text += "    runeplate-inspect " + shellQuote(args.sheet) + " " + key + " " + str(g->pitch) +
+        // The whole direction, not the pitch alone: given only a pitch, the
+        // search may still find other windows or another count at it (a
+        // first glyph row taken for a title).
+        text += "    runeplate-inspect " + shellQuote(args.sheet) + " " + key + " " + str(g->pitch) + " " +
+                (tie.rows ? "-cH " : "-cW ") + str(g->size) + " " + (tie.rows ? "-nR " : "-nC ") + str(g->count) +
                 "\n";
     }
     return text;

@@ -520,9 +520,21 @@ TEST(Inspect, TwoGridsThatTieAreBothReported) {
                          "vertical pitch (-rY) that is right:\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("    runeplate-inspect tie.bmp -rY 6\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("    runeplate-inspect tie.bmp -rY 5\n"), std::string::npos) << r.out;
+    // Each grid's command gives its whole direction: lines 1-2 and 7-8 at
+    // a pitch of 6, lines 1-3 and 6-8 at a pitch of 5.
+    EXPECT_NE(r.out.find("  -rY 6: 2 of 2 pixel rows at a pitch of 6, the first from 1\n"
+                         "    runeplate-inspect tie.bmp -rY 6 -cH 2 -nR 2\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("  -rY 5: 2 of 3 pixel rows at a pitch of 5, the first from 1\n"
+                         "    runeplate-inspect tie.bmp -rY 5 -cH 3 -nR 2\n"),
+              std::string::npos)
+        << r.out;
     EXPECT_FALSE(fileExists(dir.file("tie-grid.png")));
+
+    r = inspect({"tie.bmp", "-rY", "6", "-cH", "2", "-nR", "2"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Rows: 2 of 2 pixel rows at a pitch of 6, the first from 1\n"), std::string::npos) << r.out;
 
     r = inspect({"tie.bmp", "-rY", "6"}, dir.path());
     EXPECT_EQ(r.status, 0) << r.out;
