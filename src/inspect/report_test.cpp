@@ -251,22 +251,36 @@ TEST(Report, IncompleteWarningSaysWhetherAGlyphIsCut) {
 
 // Where the last glyph row stops: before blank cells only (a font of 95 in
 // rows of 16) nothing is lost, and a note says so under the glyph count,
-// not a warning; before cells with ink, a warning that counts them. At its
-// first cell (a row of paper) or not at all, neither.
+// not a warning; before cells with ink, a warning that counts them, and
+// where the row count was given (and so kept), the count that writes them,
+// if the glyph row after the last is paper (the ink ends on line 11; rows
+// at a pitch of 4). At its first cell (a row of paper) or not at all,
+// neither.
 TEST(Report, TheLastRowStopsWithOrWithoutLoss) {
     struct Case {
         bool stops;
         uint64_t at, inkAfter;
-        const char* note;
-        const char* warning;
+        bool countGiven;
+        int64_t lastTop;  // of the last glyph row
+        std::string note, warning;
     };
+    const std::string lost = "- the last glyph row stops at its blank cell 0; the 16 cells from there on are left out, "
+                             "15 of them with ink";
+    const std::string more = lost + "; given -nR 5, a glyph row of paper more, the converter writes them\n";
     const Case cases[] = {
-        {true, 15, 0, "  the last glyph row ends at its blank cell 15: the 1 cell from there on holds no ink\n", ""},
-        {true, 14, 0, "  the last glyph row ends at its blank cell 14: the 2 cells from there on hold no ink\n", ""},
-        {true, 12, 2, "", "- the last glyph row stops at its blank cell 12; the 4 cells from there on are left out, 2 of "
-                          "them with ink\n"},
-        {true, 0, 0, "", ""},
-        {false, 0, 0, "", ""},
+        {true, 15, 0, false, 9, "  the last glyph row ends at its blank cell 15: the 1 cell from there on holds no ink\n",
+         ""},
+        {true, 14, 0, false, 9, "  the last glyph row ends at its blank cell 14: the 2 cells from there on hold no ink\n",
+         ""},
+        {true, 12, 2, false, 9, "",
+         "- the last glyph row stops at its blank cell 12; the 4 cells from there on are left out, 2 of "
+         "them with ink\n"},
+        {true, 0, 15, true, 9, "", more},
+        {true, 0, 15, true, 8, "", more},
+        {true, 0, 15, true, 7, "", lost + "\n"},
+        {true, 0, 15, false, 9, "", lost + "\n"},
+        {true, 0, 0, false, 9, "", ""},
+        {false, 0, 0, false, 9, "", ""},
     };
     for (const Case& c : cases) {
         WindowPlan plan;
@@ -274,8 +288,11 @@ TEST(Report, TheLastRowStopsWithOrWithoutLoss) {
         plan.lastRowStops = c.stops;
         plan.lastRowStopsAt = c.at;
         plan.inkCellsAfterStop = c.inkAfter;
-        EXPECT_EQ(lastRowNote(plan), c.note) << c.at;
-        EXPECT_EQ(warningsReport(threeByThreeAnalysis(), grid(0, 0), plan), c.warning) << c.at;
+        plan.glyphRows = {{c.lastTop - 4, 3, 16, false}, {c.lastTop, 3, 0, true}};
+        SheetAnalysis analysis = threeByThreeAnalysis();
+        analysis.rows.countGiven = c.countGiven;
+        EXPECT_EQ(lastRowNote(plan), c.note) << c.at << " " << c.lastTop;
+        EXPECT_EQ(warningsReport(analysis, grid(0, 0), plan), c.warning) << c.at << " " << c.lastTop;
     }
 }
 
