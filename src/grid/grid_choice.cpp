@@ -31,12 +31,6 @@ bool isStrip(const ScoredAxis& rows, const ScoredAxis& columns) {
            row.size < 2 * cells.pitch;
 }
 
-// The rules' grid one way stands unless the score shows a fault in it:
-// glyphs cut, or windows that fall in two or hold a nearly blank line.
-// Titles and labels the rules left out cost more in the score than taken
-// in as glyphs, so ink left out and placement alone overrule nothing.
-constexpr double kFaultCost = 0.25;
-
 // What the rules say of one direction: found or not, and if found,
 // whether the score sees a fault in their grid.
 struct RulesVerdict {
@@ -48,9 +42,7 @@ struct RulesVerdict {
 RulesVerdict rulesVerdict(const std::vector<ScoredAxis>& scored) {
     for (const ScoredAxis& s : scored)
         if (s.fromRules)
-            return {true,
-                    s.score.cutCost() + kSplitWeight * s.score.split + kInnerGapWeight * s.score.innerGap >= kFaultCost,
-                    s.grid.count, &s};
+            return {true, rulesAtFault(s.score), s.grid.count, &s};
     return {};
 }
 

@@ -16,11 +16,6 @@ class FontSheet;
 // as long holds two): the chart's grid is then no longer close.
 void labelsDecide(const FontSheet& sheet, GridDecision& decision);
 
-// Ink that the rules' grid leaves out among or far past its windows is
-// glyphs, not a title: beyond this share of the weight, that grid is no
-// safe fallback where the score's grid is close.
-constexpr double kGlyphsLeftOut = 0.1;
-
 // Whether the rules' grid among `scored` (one direction's candidates)
 // leaves glyphs out.
 bool rulesLeaveGlyphsOut(const std::vector<ScoredAxis>& scored);

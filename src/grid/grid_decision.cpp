@@ -84,9 +84,9 @@ std::vector<ScoredAxis> scoreCandidates(const ScoreAxis& axis, const std::vector
 }
 
 bool explainsTheInk(const ScoredAxis& s) {
-    // A glyph here and there: a share of the weight, or on a small sheet,
-    // where one pair that touches weighs more, two pieces at most.
-    const bool fewCut = s.score.cut < 0.05 || (s.score.cutPieces <= 2 && s.score.cut < kTouchingShare);
+    // Glyphs that touch, as the score weighs them: on a small sheet one
+    // pair weighs over a twentieth, and anti-aliased renders join a few.
+    const bool fewCut = s.score.cut < kTouchingShare;
     return s.grid.inkCells >= 2 && fewCut && s.score.splitShare < 0.1 && s.score.outside < 0.1;
 }
 
@@ -140,6 +140,11 @@ bool dominates(const ScoredAxis& chosen, const ScoredAxis& rules) {
     const AxisScore &a = chosen.score, &b = rules.score;
     return a.cut <= b.cut && a.outside <= b.outside && a.leftOut <= b.leftOut && a.split <= b.split &&
            a.innerGap <= b.innerGap && a.repeat <= b.repeat && a.placement <= b.placement;
+}
+
+bool rulesAtFault(const AxisScore& s) {
+    return s.cutCost() + kSplitWeight * s.split + kInnerGapWeight * s.innerGap >= kFaultCost ||
+           s.leftOut >= kGlyphsLeftOut;
 }
 
 bool pastTheSheet(const AxisGrid& g, int64_t lines) {

@@ -57,6 +57,18 @@ bool explainsTheInk(const ScoredAxis& s);
 // that touch, which hold the second row a line lower than the first).
 bool dominates(const ScoredAxis& chosen, const ScoredAxis& rules);
 
+// Ink that the rules' grid leaves out among or far past its windows is
+// glyphs, not a title: beyond this share of the weight, that grid is at
+// fault, and no safe fallback where the score's grid is close.
+constexpr double kGlyphsLeftOut = 0.1;
+
+// The rules' grid one way stands unless the score shows a fault in it:
+// glyphs cut, windows that fall in two or hold a nearly blank line, or
+// glyphs left out. Titles and labels set apart beside it cost more in the
+// score than taken in as glyphs, so they, and placement, fault nothing.
+constexpr double kFaultCost = 0.25;
+bool rulesAtFault(const AxisScore& rules);
+
 // Whether a found grid's windows run past either end of `lines`.
 bool pastTheSheet(const AxisGrid& grid, int64_t lines);
 

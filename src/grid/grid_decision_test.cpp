@@ -141,9 +141,10 @@ TEST(GridDecision, TheRunnerUpIsTheNearestRival) {
 }
 
 // A grid explains the ink by itself when it holds glyphs in two windows
-// at least and leaves out, cuts or splits next to none of them. On a small
-// sheet one pair of glyphs that touch weighs more than a twentieth: two
-// pieces cut at most pass, up to a tenth; a third is more than a pair.
+// at least and leaves out, cuts or splits next to none of them. Cut pieces
+// up to a tenth of the weight are glyphs that touch, as the score weighs
+// them: on a small sheet a single pair weighs more than a twentieth, and
+// anti-aliased renders join a few pairs.
 TEST(GridDecision, WhatExplainsTheInk) {
     struct Case {
         const char* what;
@@ -157,11 +158,10 @@ TEST(GridDecision, WhatExplainsTheInk) {
         {"clean", 4, 0, 0, 0, 0, true},
         {"a glyph here and there cut", 4, 0.04, 3, 0.09, 0.09, true},
         {"a single window", 1, 0, 0, 0, 0, false},
-        {"glyphs cut", 4, 0.05, 5, 0, 0, false},
         {"one pair that touches, on a small sheet", 4, 0.06, 1, 0, 0, true},
-        {"two pieces that weigh a tenth", 4, 0.1, 2, 0, 0, false},
-        {"two pieces that weigh just under a tenth", 4, 0.09, 2, 0, 0, true},
-        {"three pieces that weigh over a twentieth", 4, 0.06, 3, 0, 0, false},
+        {"pairs that touch, just under a tenth", 4, 0.09, 6, 0, 0, true},
+        {"pieces that weigh a tenth", 4, 0.1, 2, 0, 0, false},
+        {"glyphs cut", 4, 0.3, 20, 0, 0, false},
         {"windows of two glyphs", 4, 0, 0, 0.1, 0, false},
         {"glyph ink left out", 4, 0, 0, 0, 0.1, false},
     };
@@ -304,3 +304,39 @@ TEST(GridDecision, OutgrownRulesThatStandAreAskedAbout) {
 }
 
 }  // namespace
+
+// The rules' grid is at fault for glyphs it cuts (beyond what glyphs that
+// touch explain), windows that fall in two or hold a nearly blank line,
+// together; or for glyphs it leaves out. Ink set apart beside it (a title)
+// and glyphs placed unalike are no fault.
+TEST(GridDecision, WhatPutsTheRulesGridAtFault) {
+    struct Case {
+        const char* what;
+        double cut, split, innerGap, leftOut, outside, placement;
+        bool faulty;
+    };
+    const Case cases[] = {
+        {"clean", 0, 0, 0, 0, 0, 0, false},
+        {"glyphs that touch, a tenth of the weight", 0.1, 0, 0, 0, 0, 0, false},
+        {"glyphs cut past that", 0.11, 0, 0, 0, 0, 0, true},
+        {"windows in two", 0, 0.13, 0, 0, 0, 0, true},
+        {"fewer windows in two", 0, 0.12, 0, 0, 0, 0, false},
+        {"a nearly blank line inside", 0, 0, 0.13, 0, 0, 0, true},
+        {"a little of each", 0.05, 0.05, 0.03, 0, 0, 0, true},
+        {"a little less of each", 0.05, 0.05, 0.02, 0, 0, 0, false},
+        {"glyphs left out", 0, 0, 0, 0.1, 0.1, 0, true},
+        {"fewer glyphs left out", 0, 0, 0, 0.09, 0.09, 0, false},
+        {"a title set apart", 0, 0, 0, 0, 0.5, 0, false},
+        {"glyphs placed unalike", 0, 0, 0, 0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        AxisScore s;
+        s.cut = c.cut;
+        s.split = c.split;
+        s.innerGap = c.innerGap;
+        s.leftOut = c.leftOut;
+        s.outside = c.outside;
+        s.placement = c.placement;
+        EXPECT_EQ(rulesAtFault(s), c.faulty) << c.what;
+    }
+}
