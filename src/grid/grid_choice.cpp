@@ -200,6 +200,7 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     const bool labelled = chartLabels(searched, s.decision.rows.grid, s.decision.columns.grid).found;
     if (!labelled) s = firstOf(s, rowCandidates.size(), columnCandidates.size());
     else labelsDecide(searched, s.decision);
+    piecesDecidePhase(s.decision, rowAxis, columnAxis);
     chosen.decision = s.decision;
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
@@ -230,6 +231,8 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
         // margin: where the grid fills the sheet both ways they are cells.
         if (width > 0) fillBlankEdges(g.rows, g.columns, g.tie, sheet.height, width, rowGiven, columnGiven);
     }
+    g.rows = settleCutPhase(rowAxis, g.rows, rowGiven);
+    g.columns = settleCutPhase(columnAxis, g.columns, columnGiven);
     leaveOutLabels(searched, rowGiven, columnGiven, g);
     return chosen;
 }

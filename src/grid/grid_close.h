@@ -16,6 +16,12 @@ class FontSheet;
 // as long holds two): the chart's grid is then no longer close.
 void labelsDecide(const FontSheet& sheet, GridDecision& decision);
 
+// Cells close to cells of the same pitch that begin a line or so off: the
+// pieces they cut decide (cutsClearlyFewer), as they do a phase a margin
+// hides. The one that cuts clearly fewer is taken, and the call is no
+// longer close.
+void piecesDecidePhase(GridDecision& decision, const ScoreAxis& rowAxis, const ScoreAxis& columnAxis);
+
 // Ink that the rules' grid leaves out among or far past its windows is
 // glyphs, not a title: beyond this share of the weight, that grid is no
 // safe fallback where the score's grid is close.

@@ -108,4 +108,51 @@ TEST(GridClose, WhereCloseTheUserIsAsked) {
     EXPECT_DOUBLE_EQ(tied.tie.otherAgreement, 0.5);
 }
 
+// Four cells of 4 lines from line 1, each glyph (3 lines) at one edge of
+// its cell, or all in the middle of theirs (`middle`).
+ScoreAxis glyphsAtEdges(bool middle) {
+    ScoreAxis axis;
+    axis.ink.assign(18, 0);
+    for (int64_t k = 0; k < 4; ++k) {
+        const int64_t first = middle ? 2 + 4 * k : k % 2 == 0 ? 1 + 4 * k : 2 + 4 * k;
+        const int64_t last = middle ? first + 1 : first + 2;
+        axis.pieces.push_back({first, last, static_cast<uint64_t>(last - first + 1)});
+        axis.totalWeight += static_cast<uint64_t>(last - first + 1);
+        for (int64_t i = first; i <= last; ++i) axis.ink[static_cast<size_t>(i)] = 1;
+    }
+    return axis;
+}
+
+// Columns close to cells a line off: the ones that cut no piece a window
+// could hold, where the others cut two, are taken and the call is settled;
+// where neither cuts any, it stays close. Rows not close are left alone.
+TEST(GridClose, ThePiecesCutDecideAPhaseThatIsClose) {
+    struct Case {
+        const char* what;
+        bool middle;
+        int64_t chosen, runnerUp;
+        bool close;
+        int64_t start;
+    };
+    const Case cases[] = {
+        {"the runner-up cuts none", false, 0, 1, false, 1},
+        {"the chosen cuts none", false, 1, 0, false, 1},
+        {"neither cuts any", true, 0, 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        GridDecision d;
+        d.rows = scored(foundGrid(0, 8, 8, 2));
+        d.columns = scored(foundGrid(c.chosen, 4, 4, 4));
+        d.columnsClose = true;
+        d.columnsRunnerUp = RunnerUp{true, scored(foundGrid(c.runnerUp, 4, 4, 4)), 0.02};
+        d.rowsRunnerUp = RunnerUp{true, scored(foundGrid(1, 8, 8, 2)), 0.02};
+        const ScoreAxis axis = glyphsAtEdges(c.middle);
+        piecesDecidePhase(d, axis, axis);
+        EXPECT_EQ(d.columnsClose, c.close) << c.what;
+        EXPECT_EQ(d.columns.grid.start, c.start) << c.what;
+        EXPECT_FALSE(d.rowsClose) << c.what;
+        EXPECT_EQ(d.rows.grid.start, 0) << c.what;
+    }
+}
+
 }  // namespace
