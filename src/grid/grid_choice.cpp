@@ -202,6 +202,7 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     else labelsDecide(searched, s.decision);
     piecesDecidePhase(s.decision, rowAxis, columnAxis);
     chosen.decision = s.decision;
+    if (scoreSettlesTie(g.tie, s.decision, g.tie.rows ? s.rows : s.columns)) g.tie = GridTie{};
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
     const RulesVerdict rowRules = rulesVerdict(s.rows, d.rows, down),

@@ -33,6 +33,18 @@ void piecesDecidePhase(GridDecision& d, const ScoreAxis& rowAxis, const ScoreAxi
     }
 }
 
+bool scoreSettlesTie(const GridTie& tie, const GridDecision& d, const std::vector<ScoredAxis>& scored) {
+    if (!tie.found || (tie.rows ? d.rowsOverruled : d.columnsOverruled)) return false;
+    const ScoredAxis& kept = tie.rows ? d.rows : d.columns;
+    // The other pitch at its best, wherever its windows begin.
+    bool scoredOther = false;
+    double other = 0;
+    for (const ScoredAxis& s : scored)
+        if (s.grid.pitch == tie.other.pitch && s.grid.size == tie.other.size && (!scoredOther || s.cost < other))
+            scoredOther = true, other = s.cost;
+    return scoredOther && other - kept.cost > kClearMargin;
+}
+
 bool rulesLeaveGlyphsOut(const std::vector<ScoredAxis>& scored) {
     for (const ScoredAxis& s : scored)
         if (s.fromRules) return s.score.leftOut >= kGlyphsLeftOut;

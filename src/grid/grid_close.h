@@ -22,6 +22,13 @@ void labelsDecide(const FontSheet& sheet, GridDecision& decision);
 // longer close.
 void piecesDecidePhase(GridDecision& decision, const ScoreAxis& rowAxis, const ScoreAxis& columnAxis);
 
+// The rules' two grids of one direction that tie on where the glyphs sit
+// in their cells: the score, which weighs every term, tells them apart
+// when the grid it keeps (the rules') beats the other (among `scored`,
+// that direction's candidates) by a clear margin. Then the user need not
+// be asked.
+bool scoreSettlesTie(const GridTie& tie, const GridDecision& decision, const std::vector<ScoredAxis>& scored);
+
 // Ink that the rules' grid leaves out among or far past its windows is
 // glyphs, not a title: beyond this share of the weight, that grid is no
 // safe fallback where the score's grid is close.

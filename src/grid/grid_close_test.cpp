@@ -155,4 +155,31 @@ TEST(GridClose, ThePiecesCutDecideAPhaseThatIsClose) {
     }
 }
 
+// The rules tied two vertical pitches: the score settles the tie only where
+// the grid it keeps beats the other by a clear margin, and only where it
+// kept the rules' grid that way.
+TEST(GridClose, TheScoreSettlesTheRulesTieByAClearMargin) {
+    GridTie tie{true, true, foundGrid(25, 20, 22, 2), 0.52, 0.47};
+    GridDecision d;
+    d.rows = scored(foundGrid(27, 18, 19, 2));
+    d.rows.cost = 0.18;
+    std::vector<ScoredAxis> rows = {d.rows, scored(foundGrid(25, 20, 22, 2))};
+    rows[1].cost = 0.18 + kClearMargin + 0.01;
+    EXPECT_TRUE(scoreSettlesTie(tie, d, rows));
+    rows[1].cost = 0.18 + kClearMargin - 0.01;
+    EXPECT_FALSE(scoreSettlesTie(tie, d, rows));
+    // The other pitch counts at its best: a phase of it that loses clearly
+    // settles nothing.
+    rows.push_back(scored(foundGrid(24, 20, 22, 2)));
+    rows[2].cost = 1;
+    EXPECT_FALSE(scoreSettlesTie(tie, d, rows));
+    rows.pop_back();
+    rows[1].cost = 1;
+    d.rowsOverruled = true;
+    EXPECT_FALSE(scoreSettlesTie(tie, d, rows));
+    d.rowsOverruled = false;
+    tie.found = false;
+    EXPECT_FALSE(scoreSettlesTie(tie, d, rows));
+}
+
 }  // namespace
