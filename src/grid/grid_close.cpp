@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "grid/grid_candidates.h"
 #include "grid/grid_labels.h"
 #include "grid/grid_phase.h"
 
@@ -10,6 +11,18 @@ void labelsDecide(const FontSheet& sheet, GridDecision& d) {
     if (d.rowsClose && !chartLabels(sheet, d.rowsRunnerUp.axis.grid, d.columns.grid).found) d.rowsClose = false;
     if (d.columnsClose && !chartLabels(sheet, d.rows.grid, d.columnsRunnerUp.axis.grid).found)
         d.columnsClose = false;
+}
+
+void labelsLeaveOutTitle(const FontSheet& sheet, const ScoreAxis& rowAxis, GridDecision& d) {
+    const ChartLabels labels = chartLabels(sheet, d.rows.grid, d.columns.grid);
+    if (!labels.found || labels.titleRows <= 0) return;
+    AxisGrid rows = d.rows.grid;
+    rows.start += labels.titleRows * rows.pitch;
+    rows.count -= labels.titleRows;
+    rows.inkCells = inkedWindows(rows, rowAxis.ink);
+    d.rows.grid = rows;
+    d.rows.score = scoreAxisGrid(rowAxis, rows);
+    d.rows.cost = d.rows.score.total();
 }
 
 void piecesDecidePhase(GridDecision& d, const ScoreAxis& rowAxis, const ScoreAxis& columnAxis) {

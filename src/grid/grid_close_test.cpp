@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/components.h"
+#include "grid/sheet_signals.h"
 #include "grids.h"
 #include "sheet_art.h"
 #include "small_sheets.h"
@@ -31,6 +33,49 @@ ScoredAxis scored(const AxisGrid& grid, double placement = 0) {
     s.grid = grid;
     s.score.placement = placement;
     return s;
+}
+
+// The same chart below a row of cells that holds a title: a bar 3 lines
+// tall across the edges of the first three cells.
+FontSheet titledChart() {
+    const FontSheet chart = labelledChart();
+    std::vector<std::string> art(28, std::string(24, '.'));
+    for (size_t y = 0; y < 3; ++y)
+        for (size_t x = 2; x < 14; ++x) art[y][x] = 'x';
+    for (int64_t y = 0; y < 24; ++y)
+        for (int64_t x = 0; x < 24; ++x)
+            if (chart.storedRow(chart.height - 1 - static_cast<int32_t>(y))[x >> 3] & (0x80 >> (x & 7)))
+                art[static_cast<size_t>(y + 4)][static_cast<size_t>(x)] = 'x';
+    return sheetFromArt(art, 24);
+}
+
+// The score's rows begin at the title's row of cells: they are taken from
+// the labels on, and scored so (the title set apart costs a quarter of
+// its share as ink outside the windows). Rows that begin at the labels,
+// and a sheet with no labels, are left as they are.
+TEST(GridClose, AChartsTitleRowIsNoRowOfCells) {
+    const FontSheet sheet = titledChart();
+    const ScoreAxis rows = scoreAxisOf(inkComponents(sheet), rowInk(sheet), true);
+    GridDecision d;
+    d.rows = scored(foundGrid(0, 4, 4, 7));
+    d.columns = scored(foundGrid(0, 4, 4, 6));
+    labelsLeaveOutTitle(sheet, rows, d);
+    EXPECT_EQ(d.rows.grid.start, 4);
+    EXPECT_EQ(d.rows.grid.count, 6);
+    EXPECT_EQ(d.rows.grid.inkCells, 6);
+    EXPECT_GT(d.rows.score.outside, 0);
+    EXPECT_DOUBLE_EQ(d.rows.cost, d.rows.score.total());
+
+    labelsLeaveOutTitle(sheet, rows, d);
+    EXPECT_EQ(d.rows.grid.start, 4);
+    EXPECT_EQ(d.rows.grid.count, 6);
+
+    const FontSheet plain = labelledChart();
+    GridDecision untitled;
+    untitled.rows = untitled.columns = scored(foundGrid(0, 4, 4, 6));
+    labelsLeaveOutTitle(plain, scoreAxisOf(inkComponents(plain), rowInk(plain), true), untitled);
+    EXPECT_EQ(untitled.rows.grid.start, 0);
+    EXPECT_EQ(untitled.rows.grid.count, 6);
 }
 
 // The score chose the labels' pitch of 4 both ways, close to a runner-up
