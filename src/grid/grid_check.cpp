@@ -174,7 +174,8 @@ int64_t stackedRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& ro
 }
 
 int64_t tallRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& rows, const AxisGrid& columns) {
-    if (!rows.found || !columns.found || columns.size != columns.pitch || 2 * rows.size <= 5 * columns.size)
+    const bool touching = columns.size == columns.pitch;
+    if (!rows.found || !columns.found || (touching ? 2 * rows.size <= 5 * columns.size : rows.size <= 5 * columns.size))
         return -1;
     // Each row window's pieces as the lines they cover.
     std::map<int64_t, std::vector<std::pair<int64_t, int64_t>>> spans;

@@ -31,9 +31,9 @@ struct GridCheck {
     // The first row window that holds two rows of glyphs, one above the
     // other: -1 when none does.
     int64_t stackedRow = -1;
-    // The first row window, of cells side by side with no paper between
-    // them, that is over 2.5 times as tall as they are wide and whose ink
-    // leaves no line blank: -1 when none is.
+    // The first row window over 2.5 times as tall as the cells side by
+    // side are wide (5 times, with paper between them) whose ink leaves no
+    // line blank: -1 when none is.
     int64_t tallRow = -1;
     // Cells of whole cells that touch where a glyph reaches one line into
     // the next cell, which holds nothing else: that ink is written, but to
@@ -62,10 +62,12 @@ int64_t halfRowPair(const std::vector<InkComponent>& pieces, const AxisGrid& row
 int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
 
 // The first inked row window that is over 2.5 times as tall as the
-// columns' cells are wide, where those touch, and whose pieces cover every
-// line from its first ink to its last. Fonts are drawn up to about twice as
-// tall as wide (the tallest console font, 8 x 18), so such a window likelier
-// holds glyph rows that touch, one above the other, than one row of glyphs.
+// columns' cells are wide, where those touch (over 5 times, where paper
+// lies between them), and whose pieces cover every line from its first ink
+// to its last. Fonts are drawn up to about twice as tall as wide (the
+// tallest console font, 8 x 18), so such a window likelier holds glyph rows
+// that touch, one above the other, than one row of glyphs; no font is five
+// times as tall as wide, however far apart its glyphs stand across.
 // -1 when none is, or when such windows are fewer than half the inked ones.
 int64_t tallRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
 
