@@ -319,6 +319,16 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
          0, 256, 0, 3,
          {"Columns: 16 of 11 pixel columns at a pitch of 11, the first from 20",
           "Rows: 16 of 22 pixel rows at a pitch of 23, the first from 30"}},
+        // Glyph columns 10 wide, 2 blank ones between them, of which the
+        // last column is nearly always blank: windows of 9 would cut the
+        // few glyphs that reach it. Labels 6 columns in (10 wide), glyph
+        // column 0 a pitch (12) on; labels from line 3, glyph row 0 a cell
+        // (20) on.
+        {"hex labels, glyphs that now and then reach their last column", "CyrAsia-Terminus20x10",
+         with(layout(16, 6, 3, 4, 6, 2, 0), [](psf::Layout& l) { l.pitchLabels = true, l.pad32 = true; }), 0, 256, 0,
+         3,
+         {"Columns: 16 of 10 pixel columns at a pitch of 12, the first from 18",
+          "Rows: 16 of 20 pixel rows at a pitch of 20, the first from 23"}},
         // Cells that touch both ways under a title: the title, 8 lines
         // from line 10 and 5 blank ones, lies across the lines between the
         // glyph rows, so only within the columns does the ink repeat at the
