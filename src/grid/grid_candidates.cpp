@@ -40,7 +40,8 @@ void add(std::vector<AxisCandidate>& list, AxisGrid grid, const std::vector<uint
     list.push_back({grid, fromRules});
 }
 
-// The finder's grid with its pitch doubled or halved.
+// The finder's grid with its pitch doubled or halved, or its windows a line
+// wider.
 void addNeighbours(std::vector<AxisCandidate>& list, const AxisGrid& g, const std::vector<uint64_t>& ink,
                    const AxisGiven& given) {
     AxisGrid doubled = g;
@@ -49,6 +50,16 @@ void addNeighbours(std::vector<AxisCandidate>& list, const AxisGrid& g, const st
     doubled.count = (g.count + 1) / 2;
     doubled.wholeCells = doubled.size >= doubled.pitch;
     add(list, doubled, ink, given);
+    // Windows a line wider, on either side: glyphs that reach into the
+    // line their font mostly leaves blank cross the rules' windows there.
+    if (g.size < g.pitch)
+        for (const int64_t before : {0, 1}) {
+            AxisGrid wider = g;
+            wider.size = g.size + 1;
+            wider.start = g.start - before;
+            wider.wholeCells = wider.size >= wider.pitch;
+            add(list, wider, ink, given);
+        }
     if (g.pitch % 2 == 0 && g.size > g.pitch / 2) {
         AxisGrid halved = g;
         halved.pitch = g.pitch / 2;

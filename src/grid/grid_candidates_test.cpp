@@ -40,6 +40,9 @@ TEST(GridCandidates, FromTheRulesAndEverySignal) {
     EXPECT_TRUE(has(w, Windows(2, 15, 16, 2)));
     // Halved, its last window (lines 22-24) holds no ink: margin, left out.
     EXPECT_TRUE(has(w, Windows(2, 3, 4, 5)));
+    // Its windows a line wider, after their last line or before their first.
+    EXPECT_TRUE(has(w, Windows(2, 8, 8, 3)));
+    EXPECT_TRUE(has(w, Windows(1, 8, 8, 3)));
     // Whole cells over the sheet's 24 lines and over the ink's 20.
     for (int64_t pitch : {4, 6, 8, 12, 24}) EXPECT_TRUE(has(w, Windows(0, pitch, pitch, 24 / pitch))) << pitch;
     for (int64_t pitch : {4, 5, 10, 20}) EXPECT_TRUE(has(w, Windows(2, pitch, pitch, 20 / pitch))) << pitch;
@@ -67,7 +70,9 @@ TEST(GridCandidates, GivenValuesRuleOutTheRest) {
         EXPECT_EQ(c.grid.pitch, 8);
     given.size = 8;
     const std::vector<Windows> w = windowsOf(axisCandidates(foundGrid(2, 7, 8, 3), {}, ink, 24, given));
-    EXPECT_EQ(w, (std::vector<Windows>{Windows(0, 8, 8, 3)}));
+    // The rules' windows a line wider are cells of 8 as given, after their
+    // last line or before their first; then whole cells over the sheet.
+    EXPECT_EQ(w, (std::vector<Windows>{Windows(2, 8, 8, 3), Windows(1, 8, 8, 3), Windows(0, 8, 8, 3)}));
 }
 
 TEST(GridCandidates, AGivenCountFarPastTheSheet) {

@@ -174,8 +174,11 @@ int64_t stackedRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& ro
 }
 
 int64_t tallRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& rows, const AxisGrid& columns) {
-    if (!rows.found || !columns.found || columns.size != columns.pitch || 2 * rows.size <= 5 * columns.size)
-        return -1;
+    const bool touching = columns.size == columns.pitch;
+    const auto tooTall = [&](int64_t lines) {
+        return touching ? 2 * lines > 5 * columns.size : lines > 5 * columns.size;
+    };
+    if (!rows.found || !columns.found || !tooTall(rows.size)) return -1;
     // Each row window's pieces as the lines they cover.
     std::map<int64_t, std::vector<std::pair<int64_t, int64_t>>> spans;
     for (const Placed& p : placed)
@@ -190,7 +193,7 @@ int64_t tallRowWindowOf(const std::vector<Placed>& placed, const AxisGrid& rows,
             reach = std::max(reach, bottom);
         }
         // Short glyphs in a tall window are one row, whatever the window.
-        if (gap || 2 * (reach - lines.front().first + 1) <= 5 * columns.size) continue;
+        if (gap || !tooTall(reach - lines.front().first + 1)) continue;
         if (first < 0) first = row;
         ++tall;
     }

@@ -31,9 +31,9 @@ struct GridCheck {
     // The first row window that holds two rows of glyphs, one above the
     // other: -1 when none does.
     int64_t stackedRow = -1;
-    // The first row window, of cells side by side with no paper between
-    // them, whose ink leaves no line blank and runs over 2.5 times as tall
-    // as they are wide: -1 when none is.
+    // The first row window whose ink leaves no line blank and runs over 2.5
+    // times as tall as the cells side by side are wide (5 times, with paper
+    // between them): -1 when none is.
     int64_t tallRow = -1;
     // Cells of whole cells that touch where a glyph reaches one line into
     // the next cell, which holds nothing else: that ink is written, but to
@@ -63,9 +63,11 @@ int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid
 
 // The first inked row window whose pieces cover every line from its first
 // ink to its last, and run over 2.5 times as tall as the columns' cells are
-// wide, where those touch. Fonts are drawn up to about twice as
-// tall as wide (the tallest console font, 8 x 18), so such a window likelier
-// holds glyph rows that touch, one above the other, than one row of glyphs.
+// wide, where those touch (over 5 times, where paper lies between them).
+// Fonts are drawn up to about twice as tall as wide (the tallest console
+// font, 8 x 18), so such a window likelier holds glyph rows that touch, one
+// above the other, than one row of glyphs; no font is five times as tall
+// as wide, however far apart its glyphs stand across.
 // -1 when none is, or when such windows are fewer than half the inked ones.
 int64_t tallRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
 

@@ -193,8 +193,9 @@ TEST(GridCheck, AWindowThatHoldsTwoRowsOfGlyphs) {
 
 // Boxes 3 wide and 4 tall stacked in columns of cells: a window over 2.5
 // times as tall as the cells are wide, whose ink leaves no line blank, may
-// hold glyph rows that touch. Cells with paper between them, a line blank
-// in the ink, or a window no more than 2.5 times as tall are left alone.
+// hold glyph rows that touch. Cells with paper between them are left alone
+// up to 5 times as tall; so are a line blank in the ink, or a window no
+// more than 2.5 times as tall.
 TEST(GridCheck, AWindowFarTallerThanItsCellsAreWide) {
     struct Case {
         const char* what;
@@ -206,6 +207,8 @@ TEST(GridCheck, AWindowFarTallerThanItsCellsAreWide) {
         {"three rows that touch, cells of 4", {0, 4, 8}, 4, 4, 12, 0},
         {"the same in cells of 5", {0, 4, 8}, 5, 5, 12, -1},
         {"paper between the cells", {0, 4, 8}, 3, 4, 12, -1},
+        {"five rows that touch, paper between the cells", {0, 4, 8, 12, 16}, 3, 4, 20, 0},
+        {"four rows that touch, paper between wider cells", {0, 4, 8, 12}, 4, 5, 16, -1},
         {"a line blank between two of the rows", {0, 4, 9}, 4, 4, 13, -1},
     };
     for (const Case& c : cases) {

@@ -130,6 +130,20 @@ BandProfile inkWithin(const FontSheet& sheet, const AxisGrid& other, bool rows, 
     return profile;
 }
 
+// One direction's candidates scored, with the grids at the pitches its ink
+// repeats at within the cheapest of the other direction's `others`: where
+// the rules found no grid that way, a title across whole cells hides the
+// pitch in the sheet's ink as one, but not within the cells.
+std::vector<ScoredAxis> scoredWithin(const FontSheet& searched, const ScoreAxis& axis,
+                                     const std::vector<AxisCandidate>& list, const AxisGiven& given,
+                                     const std::vector<ScoredAxis>& others, int64_t lines) {
+    const ScoredAxis* best = nullptr;
+    for (const ScoredAxis& s : others)
+        if (best == nullptr || s.cost < best->cost) best = &s;
+    if (best == nullptr) return scoreCandidates(axis, list);
+    return scoreCandidates(axis, withRepetition(list, axis.ink, given, inkWithin(searched, best->grid, axis.rows, lines)));
+}
+
 // The candidates of each direction scored, and the grid they decide.
 struct Scored {
     std::vector<ScoredAxis> rows, columns;
@@ -180,12 +194,19 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     Scored s;
     s.rows = scoreCandidates(rowAxis, rowsRepeating);
     s.columns = scoreCandidates(columnAxis, columnsRepeating);
+    if (!g.columns.found) s.rows = scoredWithin(searched, rowAxis, rowsRepeating, rowGiven, s.columns, down);
+    if (!g.rows.found) s.columns = scoredWithin(searched, columnAxis, columnsRepeating, columnGiven, s.rows, across);
     s.decision = decideGrid(s.rows, s.columns);
     // The rules' own candidates come first in each list.
     const bool labelled = chartLabels(searched, s.decision.rows.grid, s.decision.columns.grid).found;
     if (!labelled) s = firstOf(s, rowCandidates.size(), columnCandidates.size());
-    else labelsDecide(searched, s.decision);
+    else {
+        labelsDecide(searched, s.decision);
+        labelsLeaveOutTitle(searched, rowAxis, s.decision);
+    }
+    piecesDecidePhase(s.decision, rowAxis, columnAxis);
     chosen.decision = s.decision;
+    if (scoreSettlesTie(g.tie, s.decision, g.tie.rows ? s.rows : s.columns)) g.tie = GridTie{};
     // From here on, overruled says the score's grid was taken.
     GridDecision& d = chosen.decision;
     const RulesVerdict rowRules = rulesVerdict(s.rows), columnRules = rulesVerdict(s.columns);
@@ -212,6 +233,8 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
         // margin: where the grid fills the sheet both ways they are cells.
         if (width > 0) fillBlankEdges(g.rows, g.columns, g.tie, sheet.height, width, rowGiven, columnGiven);
     }
+    g.rows = settleCutPhase(rowAxis, g.rows, rowGiven);
+    g.columns = settleCutPhase(columnAxis, g.columns, columnGiven);
     leaveOutLabels(searched, rowGiven, columnGiven, g);
     return chosen;
 }

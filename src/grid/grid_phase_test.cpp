@@ -87,4 +87,43 @@ TEST(GridPhase, AGivenStartAndAFoundGridStand) {
     EXPECT_TRUE(g.found);
 }
 
+// Whole cells found a line off, as light edges or placement may choose
+// them: the cells that cut no piece a window could hold, where the found
+// ones cut two or more, are taken. Cells that cut a piece themselves, or
+// a given start, stand; so do cells with a gap between them.
+TEST(GridPhase, CellsALineOffThatCutNoPieceAreTaken) {
+    struct Case {
+        const char* what;
+        bool joins;
+        int64_t found;
+        bool given;
+        int64_t start;
+    };
+    const Case cases[] = {
+        {"found a line early", false, 0, false, 1},
+        {"found a line late", false, 2, false, 1},
+        {"found in place", false, 1, false, 1},
+        {"a piece across an edge of the best cells", true, 0, false, 0},
+        {"a given start", false, 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        AxisGiven given;
+        given.startGiven = c.given;
+        given.start = c.found;
+        const AxisGrid g = settleCutPhase(cellsInMargin(false, c.joins), foundGrid(c.found, 4, 4, 24), given);
+        EXPECT_TRUE(g.found) << c.what;
+        EXPECT_EQ(g.start, c.start) << c.what;
+    }
+    const AxisGrid gapped = foundGrid(0, 3, 4, 24);
+    EXPECT_EQ(settleCutPhase(cellsInMargin(false, false), gapped, {}).start, 0);
+}
+
+// The count that decides: none cut against two or more.
+TEST(GridPhase, ClearlyFewerCutPieces) {
+    EXPECT_TRUE(cutsClearlyFewer(0, 2));
+    EXPECT_FALSE(cutsClearlyFewer(0, 1));
+    EXPECT_FALSE(cutsClearlyFewer(1, 9));
+    EXPECT_FALSE(cutsClearlyFewer(2, 0));
+}
+
 }  // namespace

@@ -267,6 +267,16 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     return score;
 }
 
+int64_t piecesCutWithin(const ScoreAxis& axis, const AxisGrid& grid, int64_t longest) {
+    int64_t cut = 0;
+    for (const PieceSpan& piece : axis.pieces) {
+        if (piece.last - piece.first >= longest) continue;
+        const WindowReach r = windowReach(grid, piece.first, piece.last);
+        if (r.from <= r.to && !r.within) cut += piece.pieces;
+    }
+    return cut;
+}
+
 double priorCost(const AxisGrid& rows, const AxisGrid& columns) {
     if (!rows.found || !columns.found) return 0;
     double cost = 0;

@@ -106,6 +106,12 @@ double repeatedRows(const std::vector<uint64_t>& ink, const AxisGrid& grid);
 
 AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& grid);
 
+// The pieces no longer than `longest` lines that an edge of a window of
+// `grid` cuts: those a window could hold whole. A piece longer than the
+// windows is cut by every grid of their size (glyphs joined across cells)
+// and says nothing of where the cells begin.
+int64_t piecesCutWithin(const ScoreAxis& axis, const AxisGrid& grid, int64_t longest);
+
 // Weak priors that break near ties only: the sizes, counts and shapes of
 // the fonts people draw. Negative: a bonus.
 double priorCost(const AxisGrid& rows, const AxisGrid& columns);

@@ -209,6 +209,18 @@ TEST(GridScore, PiecesOfOneSpanAreCountedEachWhereCut) {
     EXPECT_DOUBLE_EQ(score.cut, 1.0);
 }
 
+// Only pieces a window could hold count: piece 1 (5 lines) is longer than
+// the windows of 4 and cut by every phase; piece 2 (2 lines) straddles the
+// edge at line 8 of cells from 0, not of cells from 1.
+TEST(GridScore, PiecesCutWithinALength) {
+    const ScoreAxis axis = drawnAxis("11111..22....3..");
+    EXPECT_EQ(piecesCutWithin(axis, foundGrid(0, 4, 4, 4), 4), 1);
+    EXPECT_EQ(piecesCutWithin(axis, foundGrid(1, 4, 4, 4), 4), 0);
+    // Counted up to a longer length, the long piece counts too.
+    EXPECT_EQ(piecesCutWithin(axis, foundGrid(0, 4, 4, 4), 5), 2);
+    EXPECT_EQ(piecesCutWithin(axis, foundGrid(1, 4, 4, 4), 5), 1);
+}
+
 TEST(GridScore, PriorsFavourTheFontsPeopleDraw) {
     const AxisGrid rows16 = foundGrid(0, 16, 16, 16), columns16 = foundGrid(0, 8, 8, 16);
     const AxisGrid rows17 = foundGrid(0, 16, 16, 17), columns17 = foundGrid(0, 8, 8, 17);

@@ -309,10 +309,45 @@ TEST(Inspect, PublishedFamiliesComeOutWhole) {
         {"hex labels beside touching rows, a title above", "Lat7-Terminus12x6",
          with(layout(16, 0, 4, 4, 10, 2, 0), [](psf::Layout& l) { l.pitchLabels = true, l.title = true, l.pad32 = true; }), 0, 256, 0,
          3, {"Rows: 16 of 12 pixel rows at a pitch of 12, the first from 35"}},
+        // Cells that touch across, whose glyphs leave their last two pixel
+        // columns nearly blank: cells a column early have lighter edges,
+        // but cut the accents that reach the last column. Labels 9 columns
+        // in, glyph column 0 a cell (11) on.
+        {"hex labels, touching columns whose last two are light", "Lat2-Terminus22x11",
+         with(layout(16, 9, 7, 9, 1, 0, 1),
+              [](psf::Layout& l) { l.pitchLabels = true, l.pad32 = true, l.inverted = true; }),
+         0, 256, 0, 3,
+         {"Columns: 16 of 11 pixel columns at a pitch of 11, the first from 20",
+          "Rows: 16 of 22 pixel rows at a pitch of 23, the first from 30"}},
+        // Glyph columns 10 wide, 2 blank ones between them, of which the
+        // last column is nearly always blank: windows of 9 would cut the
+        // few glyphs that reach it. Labels 6 columns in (10 wide), glyph
+        // column 0 a pitch (12) on; labels from line 3, glyph row 0 a cell
+        // (20) on.
+        {"hex labels, glyphs that now and then reach their last column", "CyrAsia-Terminus20x10",
+         with(layout(16, 6, 3, 4, 6, 2, 0), [](psf::Layout& l) { l.pitchLabels = true, l.pad32 = true; }), 0, 256, 0,
+         3,
+         {"Columns: 16 of 10 pixel columns at a pitch of 12, the first from 18",
+          "Rows: 16 of 20 pixel rows at a pitch of 20, the first from 23"}},
+        // Cells that touch both ways under a title: the title, 8 lines
+        // from line 10 and 5 blank ones, lies across the lines between the
+        // glyph rows, so only within the columns does the ink repeat at the
+        // rows' pitch. Labels from line 23, glyph row 0 a cell (8) on.
+        {"hex labels under a title, the cells touching both ways", "CyrKoi-VGA8",
+         with(layout(16, 10, 10, 9, 2, 0, 0), [](psf::Layout& l) { l.pitchLabels = l.title = true, l.pad32 = true; }),
+         0, 256, 0, 3,
+         {"Columns: 16 of 8 pixel columns at a pitch of 8, the first from 18",
+          "Rows: 16 of 8 pixel rows at a pitch of 8, the first from 31"}},
         {"ten digits", "Lat15-Terminus16", layout(10, 5, 5, 5, 5, 2, 2), 48, 10},
         {"two rows of 48", "CyrAsia-Fixed18", layout(48, 1, 2, 3, 3, 1, 1), 32, 95, 0, 0,
          {"Rows: 2 of 16 pixel rows at a pitch of 19"}},
         {"three rows of 32", "Lat2-TerminusBold28x14", layout(32, 1, 2, 1, 1, 1, 1), 32, 95},
+        // Two rows below the room of a title (18 lines and 7 blank, its
+        // letters not among the glyphs): the rules tie a pitch of 19 with
+        // one of 22, but the glyphs sit clearly more alike at 19.
+        {"two rows of 32 below a title's room", "Lat38-TerminusBold18x10",
+         with(layout(32, 3, 2, 12, 20, 1, 1), [](psf::Layout& l) { l.title = true, l.titleText = "TITLE", l.titleGap = 7; }),
+         0, 64, 0, 0, {"Rows: 2 of 18 pixel rows at a pitch of 19, the first from 27"}},
     };
     for (const Case& c : cases) {
         psf::Font whole;
