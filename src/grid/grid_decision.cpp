@@ -86,7 +86,9 @@ std::vector<ScoredAxis> scoreCandidates(const ScoreAxis& axis, const std::vector
 bool explainsTheInk(const ScoredAxis& s) {
     // A glyph here and there: a share of the weight, or on a small sheet,
     // where one pair that touches weighs more, two pieces at most.
-    const bool fewCut = s.score.cut < 0.05 || (s.score.cutPieces <= 2 && s.score.cut < kTouchingShare);
+    const bool fewCut = s.score.cut < 0.05 ||
+                        (s.score.cut < kTouchingShare &&
+                         (s.score.cutPieces <= 2 || kGlyphsATouch * s.score.cutPieces <= s.score.glyphWindows));
     return s.grid.inkCells >= 2 && fewCut && s.score.splitShare < 0.1 && s.score.outside < 0.1;
 }
 

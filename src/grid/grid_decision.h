@@ -50,6 +50,11 @@ struct GridDecision {
 // the finder refuses as glyphs that touch.
 bool explainsTheInk(const ScoredAxis& s);
 
+// On a long strip, glyphs that touch their neighbour: one piece cut in
+// this many glyph windows, as long as their weight stays within the
+// touching share, still explains the ink.
+constexpr int64_t kGlyphsATouch = 16;
+
 // The score's grid is no worse than the rules' in any term but the light
 // edges (which windows fitted to the ink, as the rules' are, never lose):
 // where it wins clearly so, the rules' pitch is the one a blank line or

@@ -144,6 +144,8 @@ TEST(GridDecision, TheRunnerUpIsTheNearestRival) {
 // at least and leaves out, cuts or splits next to none of them. On a small
 // sheet one pair of glyphs that touch weighs more than a twentieth: two
 // pieces cut at most pass, up to a tenth; a third is more than a pair.
+// On a long strip, a piece cut in sixteen glyph windows is glyphs that
+// touch, up to a tenth of the weight.
 TEST(GridDecision, WhatExplainsTheInk) {
     struct Case {
         const char* what;
@@ -152,6 +154,7 @@ TEST(GridDecision, WhatExplainsTheInk) {
         int64_t cutPieces;
         double splitShare, outside;
         bool explains;
+        int64_t glyphWindows = 4;
     };
     const Case cases[] = {
         {"clean", 4, 0, 0, 0, 0, true},
@@ -162,12 +165,16 @@ TEST(GridDecision, WhatExplainsTheInk) {
         {"two pieces that weigh a tenth", 4, 0.1, 2, 0, 0, false},
         {"two pieces that weigh just under a tenth", 4, 0.09, 2, 0, 0, true},
         {"three pieces that weigh over a twentieth", 4, 0.06, 3, 0, 0, false},
+        {"three pieces in 48 glyph windows", 48, 0.06, 3, 0, 0, true, 48},
+        {"three pieces in 47 glyph windows", 48, 0.06, 3, 0, 0, false, 47},
+        {"three pieces in 48 glyph windows that weigh a tenth", 48, 0.1, 3, 0, 0, false, 48},
         {"windows of two glyphs", 4, 0, 0, 0.1, 0, false},
         {"glyph ink left out", 4, 0, 0, 0, 0.1, false},
     };
     for (const Case& c : cases) {
         ScoredAxis s = scored(foundGrid(0, 8, 8, 4), 0);
         s.grid.inkCells = c.inkCells;
+        s.score.glyphWindows = c.glyphWindows;
         s.score.cut = c.cut;
         s.score.cutPieces = c.cutPieces;
         s.score.splitShare = c.splitShare;
