@@ -199,7 +199,32 @@ ScoreAxis scoreAxisOf(const std::vector<InkComponent>& pieces, std::vector<uint6
 }
 
 double AxisScore::cutCost() const {
-    return kTouchingWeight * std::min(cut, kTouchingShare) + kCutWeight * std::max(0.0, cut - kTouchingShare);
+    return kTouchingWeight * (std::min(cut, kTouchingShare) + joined) +
+           kCutWeight * std::max(0.0, cut - kTouchingShare);
+}
+
+double edgeJoins(const std::vector<uint64_t>& bridges, const AxisGrid& grid) {
+    const int64_t lines = static_cast<int64_t>(bridges.size());
+    if (!grid.found || grid.pitch <= 0 || grid.size != grid.pitch || grid.count < kEdgesToJoin + 1) return 1;
+    const WindowReach over = windowReach(grid, 0, lines - 1);
+    if (over.to - over.from < kEdgesToJoin) return 1;
+    // The span of the windows over the sheet; a line pairs with the one
+    // before it, so the span's first line pairs with nothing in it.
+    const int64_t first = grid.start + over.from * grid.pitch;
+    const int64_t last = std::min(grid.start + (over.to + 1) * grid.pitch, lines);
+    uint64_t all = 0, atEdges = 0;
+    for (int64_t i = std::max<int64_t>(first + 1, 1); i < last; ++i) all += bridges[static_cast<size_t>(i)];
+    int64_t edges = 0;
+    for (int64_t k = over.from + 1; k <= over.to; ++k) {
+        const int64_t edge = grid.start + k * grid.pitch;
+        if (edge <= 0 || edge >= lines) continue;
+        atEdges += bridges[static_cast<size_t>(edge)];
+        ++edges;
+    }
+    if (edges < kEdgesToJoin || all == 0) return 1;
+    const int64_t spanned = last - std::max<int64_t>(first + 1, 1);
+    return static_cast<double>(atEdges) * static_cast<double>(spanned) /
+           (static_cast<double>(all) * static_cast<double>(edges));
 }
 
 double AxisScore::total() const {
@@ -249,6 +274,8 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
         }
     }
     score.cut = share(cut, axis.totalWeight);
+    score.joins = edgeJoins(axis.bridges, grid);
+    if (score.joins <= kThinJoins) std::swap(score.cut, score.joined);
     score.leftOut = share(between, axis.totalWeight);
     score.outside = score.leftOut + kApartShare * share(apart, axis.totalWeight);
     score.placement = 1 - commonPlace(tops, bottoms, placed);

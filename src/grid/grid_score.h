@@ -26,6 +26,9 @@ struct ScoreAxis {
     bool rows = false;
     std::vector<PieceSpan> pieces;  // stray marks left out; one entry for each span of lines
     std::vector<uint64_t> ink;      // ink pixels on each line
+    // Pairs of ink pixels, side by side across each line and the one
+    // before it (sheet_signals' rowBridges, columnBridges); none: unread.
+    std::vector<uint64_t> bridges;
     uint64_t totalWeight = 0;
 };
 
@@ -38,6 +41,13 @@ struct AxisScore {
     // Pieces that a window's edge cuts apart: a glyph lies in one cell.
     double cut = 0;
     int64_t cutPieces = 0;
+    // Whole cells whose edges glyphs join across more thinly than they
+    // join across their own lines (edgeJoins at most kThinJoins): the
+    // pieces they cut are glyphs that touch (box drawing, strokes run to
+    // the cell's edge), and weigh as such, whatever their share; `cut` is
+    // then 0.
+    double joined = 0;
+    double joins = 1;  // edgeJoins
     // Pieces that no window reaches: ink between the windows counts in
     // full, a block before the first window or after the last (a title,
     // labels) a quarter, as it is likelier not part of the font, unless it
@@ -90,6 +100,21 @@ constexpr double kPlacementWeight = 0.5;
 constexpr double kSplitWeight = 2;
 constexpr double kInnerGapWeight = 2;
 constexpr double kRepeatWeight = 2;
+// Edges that pair fewer pixels across them than this share of the mean
+// line of their windows' span join touching glyphs only.
+constexpr double kThinJoins = 0.5;
+// The least number of inner edges that tells how thin they are.
+constexpr int64_t kEdgesToJoin = 2;
+
+// How thickly glyphs join across the inner edges of a grid of whole
+// cells: the pairs of pixels across each edge (`bridges`, as in
+// ScoreAxis), on average, against those across each line of the windows'
+// span. Touching glyphs join by a stroke or two at the edges of the right
+// grid, where a wrong edge crosses the glyphs' own strokes. 1 (nothing
+// told) for windows with paper between them, or with fewer than
+// kEdgesToJoin inner edges on the sheet.
+double edgeJoins(const std::vector<uint64_t>& bridges, const AxisGrid& grid);
+
 // The likeness (repeatedRows) from which the rows' windows cost more: the
 // parts of one tall glyph row share up to about 0.8 (the digits' halves, a
 // 28-line font's quarters), glyph rows of 8 x 8 stacked in a window 0.93

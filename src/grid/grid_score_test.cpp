@@ -45,6 +45,55 @@ TEST(GridScore, EveryTermAddsItsWeight) {
     EXPECT_DOUBLE_EQ(s.total(), kTouchingWeight * kTouchingShare + kCutWeight * 0.4);
     EXPECT_GT(kCutWeight, kTouchingWeight);
     EXPECT_GT(kTouchingWeight, 0);
+    // Pieces joined across thin edges weigh as glyphs that touch, however many.
+    s.cut = 0;
+    s.joined = 0.5;
+    EXPECT_DOUBLE_EQ(s.total(), kTouchingWeight * 0.5);
+}
+
+// Pairs of ink pixels across each line and the one before, as text: a
+// digit a line (the first line pairs with nothing before it).
+std::vector<uint64_t> drawnBridges(const std::string& pairs) {
+    std::vector<uint64_t> bridges;
+    for (const char c : pairs) bridges.push_back(static_cast<uint64_t>(c - '0'));
+    return bridges;
+}
+
+// Cells of 4 whose glyphs join thickly within themselves and by a stroke
+// across the edges at 4, 8 and 12: those edges are a quarter as thick as
+// the span's mean line. Moved a line, the edges cross the glyphs' own
+// strokes; with one inner edge, or paper between the windows, nothing is
+// told.
+TEST(GridScore, EdgeJoinsAreThinWhereTouchingGlyphsMeet) {
+    const std::vector<uint64_t> bridges = drawnBridges("0444144414441444");
+    // Lines 1-15 pair 4 * 12 + 3 * 1 = 51 pixels, 3.4 a line; the edges 1.
+    EXPECT_NEAR(edgeJoins(bridges, foundGrid(0, 4, 4, 4)), 1.0 / (51.0 / 15), 1e-9);
+    // Lines 2-12 pair 35, the edges at 5 and 9 4 each.
+    EXPECT_NEAR(edgeJoins(bridges, foundGrid(1, 4, 4, 3)), 4.0 / (35.0 / 11), 1e-9);
+    EXPECT_EQ(edgeJoins(bridges, foundGrid(0, 8, 8, 2)), 1);
+    EXPECT_EQ(edgeJoins(bridges, foundGrid(0, 3, 4, 4)), 1);
+    EXPECT_EQ(edgeJoins(std::vector<uint64_t>(16, 0), foundGrid(0, 4, 4, 4)), 1);
+}
+
+// Four glyphs of 4 lines that touch in two pairs: the right grid of whole
+// cells cuts both pairs. Where its edges are thin joins, the cut pieces are
+// glyphs that touch, and weigh as such; where they are as thick as the
+// glyphs' own lines, they are glyphs cut in two.
+TEST(GridScore, PiecesCutAtThinEdgesWeighAsTouching) {
+    ScoreAxis axis = drawnAxis("0000000011111111");
+    axis.bridges = drawnBridges("0444144414441444");
+    AxisScore s = scoreAxisGrid(axis, foundGrid(0, 4, 4, 4));
+    EXPECT_EQ(s.cut, 0);
+    EXPECT_DOUBLE_EQ(s.joined, 1.0);
+    EXPECT_DOUBLE_EQ(s.cutCost(), kTouchingWeight);
+    axis.bridges = drawnBridges("0444444444444444");
+    s = scoreAxisGrid(axis, foundGrid(0, 4, 4, 4));
+    EXPECT_DOUBLE_EQ(s.cut, 1.0);
+    EXPECT_EQ(s.joined, 0);
+    EXPECT_GT(s.cutCost(), kTouchingWeight);
+    // No bridges read: nothing is told, and a cut is a cut.
+    axis.bridges.clear();
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 4, 4, 4)).cut, 1.0);
 }
 
 // Glyphs of 4 lines at a pitch of 5: windows there cut nothing; moved two
