@@ -89,7 +89,10 @@ bool explainsTheInk(const ScoredAxis& s) {
     const bool fewCut = s.score.cut < 0.05 ||
                         (s.score.cut < kTouchingShare &&
                          (s.score.cutPieces <= 2 || kGlyphsATouch * s.score.cutPieces <= s.score.glyphWindows));
-    return s.grid.inkCells >= 2 && fewCut && s.score.splitShare < 0.1 && s.score.outside < 0.1;
+    // A glyph of two marks side by side (a double quote) falls in two
+    // parts in its window: one such window among a few is that glyph.
+    const bool fewSplit = s.score.splitShare < 0.1 || (s.score.splitWindows == 1 && s.score.glyphWindows >= kGlyphsASplit);
+    return s.grid.inkCells >= 2 && fewCut && fewSplit && s.score.outside < 0.1;
 }
 
 GridDecision decideGrid(const std::vector<ScoredAxis>& rows, const std::vector<ScoredAxis>& columns) {

@@ -54,6 +54,9 @@ bool explainsTheInk(const ScoredAxis& s);
 // this many glyph windows, as long as their weight stays within the
 // touching share, still explains the ink.
 constexpr int64_t kGlyphsATouch = 16;
+// Among this many glyph windows or more, a single window whose ink falls
+// in two parts is a glyph drawn so (a double quote), not two glyphs.
+constexpr int64_t kGlyphsASplit = 5;
 
 // The score's grid is no worse than the rules' in any term but the light
 // edges (which windows fitted to the ink, as the rules' are, never lose):

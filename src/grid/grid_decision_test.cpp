@@ -145,7 +145,8 @@ TEST(GridDecision, TheRunnerUpIsTheNearestRival) {
 // sheet one pair of glyphs that touch weighs more than a twentieth: two
 // pieces cut at most pass, up to a tenth; a third is more than a pair.
 // On a long strip, a piece cut in sixteen glyph windows is glyphs that
-// touch, up to a tenth of the weight.
+// touch, up to a tenth of the weight; among five glyphs or more, a single
+// window in two parts is a glyph drawn so (a double quote).
 TEST(GridDecision, WhatExplainsTheInk) {
     struct Case {
         const char* what;
@@ -155,6 +156,7 @@ TEST(GridDecision, WhatExplainsTheInk) {
         double splitShare, outside;
         bool explains;
         int64_t glyphWindows = 4;
+        int64_t splitWindows = 0;
     };
     const Case cases[] = {
         {"clean", 4, 0, 0, 0, 0, true},
@@ -169,12 +171,16 @@ TEST(GridDecision, WhatExplainsTheInk) {
         {"three pieces in 47 glyph windows", 48, 0.06, 3, 0, 0, false, 47},
         {"three pieces in 48 glyph windows that weigh a tenth", 48, 0.1, 3, 0, 0, false, 48},
         {"windows of two glyphs", 4, 0, 0, 0.1, 0, false},
+        {"a double quote among five glyphs", 5, 0, 0, 0.2, 0, true, 5, 1},
+        {"one window in two among four glyphs", 4, 0, 0, 0.25, 0, false, 4, 1},
+        {"two windows in two among twenty glyphs", 20, 0, 0, 0.1, 0, false, 20, 2},
         {"glyph ink left out", 4, 0, 0, 0, 0.1, false},
     };
     for (const Case& c : cases) {
         ScoredAxis s = scored(foundGrid(0, 8, 8, 4), 0);
         s.grid.inkCells = c.inkCells;
         s.score.glyphWindows = c.glyphWindows;
+        s.score.splitWindows = c.splitWindows;
         s.score.cut = c.cut;
         s.score.cutPieces = c.cutPieces;
         s.score.splitShare = c.splitShare;
