@@ -246,7 +246,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     grid.start += over.from * grid.pitch;
     grid.count = over.to - over.from + 1;
     const int64_t end = whole.end();  // past the last window
-    uint64_t cut = 0, between = 0, apart = 0, placed = 0;
+    uint64_t cut = 0, between = 0, apartBefore = 0, apartAfter = 0, placed = 0;
     std::vector<uint64_t> tops(static_cast<size_t>(grid.size)), bottoms(static_cast<size_t>(grid.size));
     std::vector<int32_t> cover(axis.ink.size() + 1);
     std::vector<uint8_t> inked(static_cast<size_t>(grid.count));
@@ -258,7 +258,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
             const int64_t reach = kApartPitches * whole.pitch;
             const bool before = piece.last < whole.start && piece.first >= whole.start - reach;
             const bool after = piece.first >= end && piece.last < end + reach;
-            (before || after ? apart : between) += piece.weight;
+            (before ? apartBefore : after ? apartAfter : between) += piece.weight;
         } else if (!r.within) {
             cut += piece.weight;
             score.cutPieces += piece.pieces;
@@ -276,8 +276,11 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     score.cut = share(cut, axis.totalWeight);
     score.joins = edgeJoins(axis.bridges, grid);
     if (score.joins <= kThinJoins) std::swap(score.cut, score.joined);
+    // A title or labels lie on one side of the glyphs: ink set apart on
+    // both is glyphs the windows left out at either end.
+    if (apartBefore > 0 && apartAfter > 0) between += apartBefore + apartAfter, apartBefore = apartAfter = 0;
     score.leftOut = share(between, axis.totalWeight);
-    score.outside = score.leftOut + kApartShare * share(apart, axis.totalWeight);
+    score.outside = score.leftOut + kApartShare * share(apartBefore + apartAfter, axis.totalWeight);
     score.placement = 1 - commonPlace(tops, bottoms, placed);
     // Windows with ink, counted once each.
     const auto windows = std::count(inked.begin(), inked.end(), 1);

@@ -51,7 +51,8 @@ struct AxisScore {
     // Pieces that no window reaches: ink between the windows counts in
     // full, a block before the first window or after the last (a title,
     // labels) a quarter, as it is likelier not part of the font, unless it
-    // lies farther than a few pitches on (glyph rows the windows left out).
+    // lies farther than a few pitches on (glyph rows the windows left out),
+    // or such blocks lie on both sides (a title or labels lie on one).
     double outside = 0;
     // The share of the weight that no window reaches and that is no block
     // set apart: glyphs the windows leave out.

@@ -137,6 +137,20 @@ TEST(GridScore, InkSetApartCostsLessThanInkBetweenWindows) {
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 16, 16, 1)).outside, 0);
 }
 
+// A block set apart on one side is a title or labels; blocks on both
+// sides of the windows are glyphs they left out at either end.
+TEST(GridScore, InkSetApartOnBothSidesIsGlyphsLeftOut) {
+    const ScoreAxis axis = drawnAxis("00..11..22..33");
+    // Windows over pieces 1 and 2 (lines 4-5, 8-9): 0 before, 3 after.
+    AxisScore s = scoreAxisGrid(axis, foundGrid(4, 2, 4, 2));
+    EXPECT_DOUBLE_EQ(s.leftOut, 4.0 / 8);
+    EXPECT_DOUBLE_EQ(s.outside, 4.0 / 8);
+    // Over pieces 1 to 3: piece 0 before only.
+    s = scoreAxisGrid(axis, foundGrid(4, 2, 4, 3));
+    EXPECT_EQ(s.leftOut, 0);
+    EXPECT_DOUBLE_EQ(s.outside, kApartShare * 2.0 / 8);
+}
+
 // Glyph rows the windows leave out, farther on than a title or labels
 // lie, count as ink among the cells.
 TEST(GridScore, InkFarPastTheWindowsIsNotSetApart) {
