@@ -104,8 +104,9 @@ constexpr double kRepeatWeight = 2;
 // Edges that pair fewer pixels across them than this share of the mean
 // line of their windows' span join touching glyphs only.
 constexpr double kThinJoins = 0.5;
-// The least number of inner edges that tells how thin they are.
-constexpr int64_t kEdgesToJoin = 2;
+// The least number of inner edges that tells how thin they are: at
+// fewer, a wrong pitch's edges fall on thin lines by chance.
+constexpr int64_t kEdgesToJoin = 3;
 
 // How thickly glyphs join across the inner edges of a grid of whole
 // cells: the pairs of pixels across each edge (`bridges`, as in

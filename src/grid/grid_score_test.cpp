@@ -60,40 +60,40 @@ std::vector<uint64_t> drawnBridges(const std::string& pairs) {
 }
 
 // Cells of 4 whose glyphs join thickly within themselves and by a stroke
-// across the edges at 4, 8 and 12: those edges are a quarter as thick as
-// the span's mean line. Moved a line, the edges cross the glyphs' own
-// strokes; with one inner edge, or paper between the windows, nothing is
-// told.
+// across the edges at 4, 8, ... 24: those edges are under a third as
+// thick as the span's mean line. Moved a line, the edges cross the
+// glyphs' own strokes; with two inner edges, or paper between the
+// windows, nothing is told.
 TEST(GridScore, EdgeJoinsAreThinWhereTouchingGlyphsMeet) {
-    const std::vector<uint64_t> bridges = drawnBridges("0444144414441444");
-    // Lines 1-15 pair 4 * 12 + 3 * 1 = 51 pixels, 3.4 a line; the edges 1.
-    EXPECT_NEAR(edgeJoins(bridges, foundGrid(0, 4, 4, 4)), 1.0 / (51.0 / 15), 1e-9);
-    // Lines 2-12 pair 35, the edges at 5 and 9 4 each.
-    EXPECT_NEAR(edgeJoins(bridges, foundGrid(1, 4, 4, 3)), 4.0 / (35.0 / 11), 1e-9);
-    EXPECT_EQ(edgeJoins(bridges, foundGrid(0, 8, 8, 2)), 1);
-    EXPECT_EQ(edgeJoins(bridges, foundGrid(0, 3, 4, 4)), 1);
-    EXPECT_EQ(edgeJoins(std::vector<uint64_t>(16, 0), foundGrid(0, 4, 4, 4)), 1);
+    const std::vector<uint64_t> bridges = drawnBridges("0444144414441444144414441444");
+    // Lines 1-27 pair 21 * 4 + 6 * 1 = 90 pixels; the 6 edges 1 each.
+    EXPECT_NEAR(edgeJoins(bridges, foundGrid(0, 4, 4, 7)), 1.0 / (90.0 / 27), 1e-9);
+    // Lines 2-24 pair 17 * 4 + 6 = 74, the 5 edges at 5, 9, ... 21 4 each.
+    EXPECT_NEAR(edgeJoins(bridges, foundGrid(1, 4, 4, 6)), 4.0 / (74.0 / 23), 1e-9);
+    EXPECT_EQ(edgeJoins(bridges, foundGrid(0, 4, 4, 3)), 1);
+    EXPECT_EQ(edgeJoins(bridges, foundGrid(0, 3, 4, 7)), 1);
+    EXPECT_EQ(edgeJoins(std::vector<uint64_t>(28, 0), foundGrid(0, 4, 4, 7)), 1);
 }
 
-// Four glyphs of 4 lines that touch in two pairs: the right grid of whole
-// cells cuts both pairs. Where its edges are thin joins, the cut pieces are
+// Six glyphs of 4 lines that touch in three pairs: the right grid of whole
+// cells cuts every pair. Where its edges are thin joins, the cut pieces are
 // glyphs that touch, and weigh as such; where they are as thick as the
 // glyphs' own lines, they are glyphs cut in two.
 TEST(GridScore, PiecesCutAtThinEdgesWeighAsTouching) {
-    ScoreAxis axis = drawnAxis("0000000011111111");
-    axis.bridges = drawnBridges("0444144414441444");
-    AxisScore s = scoreAxisGrid(axis, foundGrid(0, 4, 4, 4));
+    ScoreAxis axis = drawnAxis("000000001111111122222222");
+    axis.bridges = drawnBridges("044414441444144414441444");
+    AxisScore s = scoreAxisGrid(axis, foundGrid(0, 4, 4, 6));
     EXPECT_EQ(s.cut, 0);
     EXPECT_DOUBLE_EQ(s.joined, 1.0);
     EXPECT_DOUBLE_EQ(s.cutCost(), kTouchingWeight);
-    axis.bridges = drawnBridges("0444444444444444");
-    s = scoreAxisGrid(axis, foundGrid(0, 4, 4, 4));
+    axis.bridges = drawnBridges("044444444444444444444444");
+    s = scoreAxisGrid(axis, foundGrid(0, 4, 4, 6));
     EXPECT_DOUBLE_EQ(s.cut, 1.0);
     EXPECT_EQ(s.joined, 0);
     EXPECT_GT(s.cutCost(), kTouchingWeight);
     // No bridges read: nothing is told, and a cut is a cut.
     axis.bridges.clear();
-    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 4, 4, 4)).cut, 1.0);
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 4, 4, 6)).cut, 1.0);
 }
 
 // Glyphs of 4 lines at a pitch of 5: windows there cut nothing; moved two
