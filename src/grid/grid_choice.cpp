@@ -145,18 +145,6 @@ BandProfile inkWithin(const FontSheet& sheet, const AxisGrid& other, bool rows, 
     return profile;
 }
 
-// Cells that touch leave hardly a line blank across the sheet between its
-// first ink and its last: fewer than one in this many.
-constexpr int64_t kLinesABlank = 8;
-
-bool touchesThrough(const std::vector<uint64_t>& ink) {
-    const auto first = std::find_if(ink.begin(), ink.end(), [](uint64_t line) { return line > 0; });
-    const auto last = std::find_if(ink.rbegin(), ink.rend(), [](uint64_t line) { return line > 0; }).base();
-    if (first >= last) return false;
-    const int64_t blank = std::count(first, last, uint64_t{0});
-    return kLinesABlank * blank < last - first;
-}
-
 // The candidates of each direction scored, and the grid they decide.
 struct Scored {
     std::vector<ScoredAxis> rows, columns;
@@ -192,10 +180,7 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     ScoreAxis rowAxis = scoreAxisOf(chosen.pieces, std::move(rowLines), true);
     ScoreAxis columnAxis = scoreAxisOf(chosen.pieces, std::move(columnLines), false);
     // Glyphs that touch across one way's cell edges are told from glyphs
-    // cut only where the cells touch the other way too: where lines blank
-    // across the sheet set the other way's cells apart, the glyphs were
-    // given room, and ink across an edge is a glyph reaching past its cell
-    // (a render that overhangs its advance), which no grid writes right.
+    // cut only where the cells touch the other way too.
     if (touchesThrough(columnAxis.ink)) rowAxis.bridges = rowBridges(searched);
     if (touchesThrough(rowAxis.ink)) {
         columnAxis.bridges = columnBridges(searched);

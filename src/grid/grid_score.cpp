@@ -203,6 +203,14 @@ double AxisScore::cutCost() const {
            kCutWeight * std::max(0.0, cut - kTouchingShare);
 }
 
+bool touchesThrough(const std::vector<uint64_t>& ink) {
+    const auto first = std::find_if(ink.begin(), ink.end(), [](uint64_t line) { return line > 0; });
+    const auto last = std::find_if(ink.rbegin(), ink.rend(), [](uint64_t line) { return line > 0; }).base();
+    if (first >= last) return false;
+    const int64_t blank = std::count(first, last, uint64_t{0});
+    return kLinesABlank * blank < last - first;
+}
+
 double edgeJoins(const std::vector<uint64_t>& bridges, const AxisGrid& grid) {
     const int64_t lines = static_cast<int64_t>(bridges.size());
     if (!grid.found || grid.pitch <= 0 || grid.size != grid.pitch || grid.count < kEdgesToJoin + 1) return 1;

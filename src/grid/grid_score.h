@@ -117,6 +117,16 @@ constexpr int64_t kEdgesToJoin = 3;
 // kEdgesToJoin inner edges on the sheet.
 double edgeJoins(const std::vector<uint64_t>& bridges, const AxisGrid& grid);
 
+// Whether the cells of one direction touch: between its first ink and its
+// last, fewer than one line in kLinesABlank is blank across the sheet
+// (`ink`, the ink of each line). Glyphs that touch across the other
+// direction's edges are told from glyphs cut only then: where blank lines
+// set these cells apart, the glyphs were given room, and ink across an
+// edge the other way is a glyph reaching past its cell (a render that
+// overhangs its advance), which no grid writes right.
+constexpr int64_t kLinesABlank = 8;
+bool touchesThrough(const std::vector<uint64_t>& ink);
+
 // The likeness (repeatedRows) from which the rows' windows cost more: the
 // parts of one tall glyph row share up to about 0.8 (the digits' halves, a
 // 28-line font's quarters), glyph rows of 8 x 8 stacked in a window 0.93

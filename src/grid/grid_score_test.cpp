@@ -75,6 +75,15 @@ TEST(GridScore, EdgeJoinsAreThinWhereTouchingGlyphsMeet) {
     EXPECT_EQ(edgeJoins(std::vector<uint64_t>(28, 0), foundGrid(0, 4, 4, 7)), 1);
 }
 
+// Cells touch one way where fewer than one line in eight between the first
+// ink and the last is blank; blank lines outside that span do not count.
+TEST(GridScore, CellsTouchWhereHardlyALineIsBlank) {
+    EXPECT_TRUE(touchesThrough({0, 0, 1, 1, 1, 1, 1, 0, 0}));
+    EXPECT_TRUE(touchesThrough({0, 1, 1, 1, 0, 1, 1, 1, 1, 1}));  // 1 blank in 9
+    EXPECT_FALSE(touchesThrough({0, 1, 1, 1, 0, 1, 1, 1, 1, 0}));  // 1 blank in 8
+    EXPECT_FALSE(touchesThrough({0, 0, 0}));
+}
+
 // Six glyphs of 4 lines that touch in three pairs: the right grid of whole
 // cells cuts every pair. Where its edges are thin joins, the cut pieces are
 // glyphs that touch, and weigh as such; where they are as thick as the
