@@ -240,6 +240,20 @@ double AxisScore::total() const {
            kSplitWeight * split + kInnerGapWeight * innerGap + kRepeatWeight * repeat;
 }
 
+bool thinWithin(const std::vector<uint64_t>& bridges, const AxisGrid& grid) {
+    for (int64_t parts = 2; parts <= 4; ++parts) {
+        if (grid.pitch % parts != 0) continue;
+        bool thin = true;
+        for (int64_t k = 1; k < parts && thin; ++k) {
+            AxisGrid within = grid;
+            within.start += k * grid.pitch / parts;
+            thin = edgeJoins(bridges, within) <= kThinJoins;
+        }
+        if (thin) return true;
+    }
+    return false;
+}
+
 AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     AxisScore score;
     score.outside = 1;
@@ -283,7 +297,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     }
     score.cut = share(cut, axis.totalWeight);
     score.joins = edgeJoins(axis.bridges, grid);
-    if (score.joins <= kThinJoins) std::swap(score.cut, score.joined);
+    if (score.joins <= kThinJoins && !thinWithin(axis.bridges, grid)) std::swap(score.cut, score.joined);
     // A title or labels lie on one side of the glyphs: ink set apart on
     // both is glyphs the windows left out at either end.
     if (apartBefore > 0 && apartAfter > 0) between += apartBefore + apartAfter, apartBefore = apartAfter = 0;

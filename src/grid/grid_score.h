@@ -42,10 +42,10 @@ struct AxisScore {
     double cut = 0;
     int64_t cutPieces = 0;
     // Whole cells whose edges glyphs join across more thinly than they
-    // join across their own lines (edgeJoins at most kThinJoins): the
-    // pieces they cut are glyphs that touch (box drawing, strokes run to
-    // the cell's edge), and weigh as such, whatever their share; `cut` is
-    // then 0.
+    // join across their own lines (edgeJoins at most kThinJoins), and no
+    // finer grid within them as thinly (thinWithin): the pieces they cut
+    // are glyphs that touch (box drawing, strokes run to the cell's edge),
+    // and weigh as such, whatever their share; `cut` is then 0.
     double joined = 0;
     double joins = 1;  // edgeJoins
     // Pieces that no window reaches: ink between the windows counts in
@@ -116,6 +116,12 @@ constexpr int64_t kEdgesToJoin = 3;
 // told) for windows with paper between them, or with fewer than
 // kEdgesToJoin inner edges on the sheet.
 double edgeJoins(const std::vector<uint64_t>& bridges, const AxisGrid& grid);
+
+// Whether the lines at a half, each third or each quarter of the pitch
+// inside the windows join the glyphs as thinly as well: the windows hold
+// two to four cells that touch, and the pieces their edges cut are no
+// sign of glyphs that touch.
+bool thinWithin(const std::vector<uint64_t>& bridges, const AxisGrid& grid);
 
 // Whether the cells of one direction touch: between its first ink and its
 // last, fewer than one line in kLinesABlank is blank across the sheet

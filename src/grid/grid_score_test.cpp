@@ -100,7 +100,18 @@ TEST(GridScore, PiecesCutAtThinEdgesWeighAsTouching) {
     EXPECT_DOUBLE_EQ(s.cut, 1.0);
     EXPECT_EQ(s.joined, 0);
     EXPECT_GT(s.cutCost(), kTouchingWeight);
+    // Cells of 8, each holding two of those cells of 4: the line in the
+    // middle of each window joins as thinly as its edges, and the pieces
+    // the cells of 8 cut are no glyphs that touch.
+    axis = drawnAxis("00001111111122222222333333334444");
+    axis.bridges = drawnBridges("04441444144414441444144414441444");
+    EXPECT_TRUE(thinWithin(axis.bridges, foundGrid(0, 8, 8, 4)));
+    EXPECT_FALSE(thinWithin(axis.bridges, foundGrid(0, 4, 4, 8)));
+    s = scoreAxisGrid(axis, foundGrid(0, 8, 8, 4));
+    EXPECT_EQ(s.joined, 0);
+    EXPECT_GT(s.cut, 0);
     // No bridges read: nothing is told, and a cut is a cut.
+    axis = drawnAxis("000000001111111122222222");
     axis.bridges.clear();
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 4, 4, 6)).cut, 1.0);
 }
