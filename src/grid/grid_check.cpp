@@ -214,8 +214,11 @@ int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid
     return stackedRowWindowOf(placedPieces(pieces, rows, columns), rows, columns);
 }
 
-GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns) {
+GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns,
+                    const std::vector<uint64_t>& rowBridges, const std::vector<uint64_t>& columnBridges) {
     GridCheck check;
+    check.rowsTouch = edgeJoins(rowBridges, rows) <= kThinJoins;
+    check.columnsTouch = edgeJoins(columnBridges, columns) <= kThinJoins;
     const std::vector<Placed> placed = placedPieces(pieces, rows, columns);
     check.stackedRow = stackedRowWindowOf(placed, rows, columns);
     check.halfRows = halfRowPairOf(placed, rows);

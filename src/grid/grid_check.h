@@ -39,9 +39,16 @@ struct GridCheck {
     // the next cell, which holds nothing else: that ink is written, but to
     // the wrong glyph. And the cells of both kinds, each counted once.
     int64_t overhangCells = 0, crossedCells = 0;
-    // More than half the weight is cut apart one way: the grid slices the
-    // glyphs, and that direction's grid is wrong.
-    bool slices(bool rows) const { return 2 * (rows ? rowCutWeight : columnCutWeight) > checkedWeight; }
+    // The written edges one way join glyphs more thinly than their own
+    // lines do (grid_score's edgeJoins): the pieces they cut are glyphs
+    // that touch (box drawing), not glyphs sliced.
+    bool rowsTouch = false, columnsTouch = false;
+    // More than half the weight is cut apart one way, where the edges are
+    // no thin joins: the grid slices the glyphs, and that direction's grid
+    // is wrong.
+    bool slices(bool rows) const {
+        return !(rows ? rowsTouch : columnsTouch) && 2 * (rows ? rowCutWeight : columnCutWeight) > checkedWeight;
+    }
 };
 
 // The first of two neighbouring inked row windows of which one holds ink
@@ -71,4 +78,7 @@ int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid
 // -1 when none is, or when such windows are fewer than half the inked ones.
 int64_t tallRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
 
-GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
+// `rowBridges` and `columnBridges` (as in ScoreAxis; none: unread) tell
+// whether the edges each way join touching glyphs.
+GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns,
+                    const std::vector<uint64_t>& rowBridges = {}, const std::vector<uint64_t>& columnBridges = {});

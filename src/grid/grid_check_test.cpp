@@ -54,6 +54,28 @@ TEST(GridCheck, PiecesAcrossTheEdgesOfWholeCells) {
     EXPECT_EQ(check.crossingCells, 0);
 }
 
+// Box drawing across the column edges of a strip of four whole cells of
+// 4: every piece is cut, and the cells would slice the glyphs; where the
+// edges pair a pixel across them against three or four within the glyphs,
+// the pieces are glyphs that touch, and the cells stand. The rows are read
+// apart: their bridges say nothing of the columns.
+TEST(GridCheck, PiecesCutAtThinEdgesAreGlyphsThatTouch) {
+    const AxisGrid row = foundGrid(0, 4, 4, 1), columns = foundGrid(0, 4, 4, 4);
+    const std::vector<InkComponent> pieces = {piece(0, 0, 5, 3, 12), piece(6, 0, 13, 3, 16), piece(14, 0, 15, 3, 6)};
+    const std::vector<uint64_t> thin = {0, 3, 4, 3, 1, 3, 4, 3, 1, 3, 4, 3, 1, 3, 4, 3};
+    GridCheck check = checkGrid(pieces, row, columns);
+    EXPECT_TRUE(check.slices(false));
+    EXPECT_FALSE(check.columnsTouch);
+    check = checkGrid(pieces, row, columns, {}, thin);
+    EXPECT_TRUE(check.columnsTouch);
+    EXPECT_FALSE(check.slices(false));
+    EXPECT_FALSE(check.rowsTouch);
+    // Edges as thick as the glyphs' own lines: sliced.
+    const std::vector<uint64_t> thick(16, 3);
+    EXPECT_TRUE(checkGrid(pieces, row, columns, {}, thick).slices(false));
+    EXPECT_TRUE(checkGrid(pieces, row, columns, thin, {}).slices(false));
+}
+
 // One large piece of box drawing across a column edge, beside three small
 // glyphs each in its cell: weighed by its pixels the large piece would
 // outweigh them all (40 of 67), but it weighs no more than the median

@@ -176,8 +176,15 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     const int64_t across = width > 0 ? std::min<int64_t>(width, static_cast<int64_t>(columnLines.size()))
                                      : static_cast<int64_t>(columnLines.size());
     columnLines.resize(static_cast<size_t>(across));
-    const ScoreAxis rowAxis = scoreAxisOf(chosen.pieces, std::move(rowLines), true);
-    const ScoreAxis columnAxis = scoreAxisOf(chosen.pieces, std::move(columnLines), false);
+    ScoreAxis rowAxis = scoreAxisOf(chosen.pieces, std::move(rowLines), true);
+    ScoreAxis columnAxis = scoreAxisOf(chosen.pieces, std::move(columnLines), false);
+    // Glyphs that touch across one way's cell edges are told from glyphs
+    // cut only where the cells touch the other way too.
+    if (touchesThrough(columnAxis.ink)) rowAxis.bridges = rowBridges(searched);
+    if (touchesThrough(rowAxis.ink)) {
+        columnAxis.bridges = columnBridges(searched);
+        columnAxis.bridges.resize(static_cast<size_t>(across));
+    }
     g.rows = settleHiddenPhase(rowAxis, g.rows, rowGiven);
     g.columns = settleHiddenPhase(columnAxis, g.columns, columnGiven);
     std::vector<AxisGrid> otherRows, otherColumns;

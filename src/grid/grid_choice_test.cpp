@@ -38,12 +38,15 @@ FontSheet strip(int glyphRows, bool tails) { return sheetFromArt(stripArt(glyphR
 // 8 glyphs of 5 columns, 40 pixels wide, between blank lines; every glyph
 // of `joined` runs its middle bar on into the glyph after it, and the two
 // are one piece of ink.
-FontSheet pairedStrip(const std::vector<std::string>& joined) {
-    std::vector<std::string> art(1);
-    std::vector<std::string> lines(7);
-    for (int k = 0; k < 8; ++k)
-        for (size_t y = 0; y < 7; ++y) lines[y] += (k % 4 == 1 ? joined : kPlain)[y];
-    art.insert(art.end(), lines.begin(), lines.end());
+FontSheet pairedStrip(const std::vector<std::string>& joined, int glyphRows = 1) {
+    std::vector<std::string> art;
+    for (int r = 0; r < glyphRows; ++r) {
+        art.emplace_back();
+        std::vector<std::string> lines(7);
+        for (int k = 0; k < 8; ++k)
+            for (size_t y = 0; y < 7; ++y) lines[y] += (k % 4 == 1 ? joined : kPlain)[y];
+        art.insert(art.end(), lines.begin(), lines.end());
+    }
     art.emplace_back();
     return sheetFromArt(art, 40);
 }
@@ -80,14 +83,42 @@ TEST(GridChoice, TheRulesGridStandsWhereItHasNoFault) {
     EXPECT_FALSE(chosen.decision.rowsOverruled);
 }
 
-// Glyphs 1 and 5 joined to the glyphs after them: no column is blank
-// after them, and cells of 5 cut both pairs, a third of the ink. The
-// score's best grid does not explain the ink, and is not taken.
+// Glyphs 1 and 5 joined to the glyphs after them, a block of three lines
+// across the whole height of the next glyph's first column: no column is
+// blank after them, and cells of 5 cut both pairs, a third of the ink,
+// where they join more thickly than the glyphs' own lines do. The score's
+// best grid does not explain the ink, and is not taken.
 TEST(GridChoice, AGridThatCutsGlyphsIsNotTaken) {
-    const std::vector<std::string> joined = {"xxx..", "x....", "xxxxx", "x....", "xxx..", "...x.", "....."};
+    const std::vector<std::string> joined = {"xxxxx", "xxxxx", "xxxxx", "x....", "xxx..", "...x.", "....."};
     const ChosenGrid chosen = chooseSheetGrid(pairedStrip(joined), {}, {}, 40);
     EXPECT_FALSE(chosen.decision.columnsOverruled);
     EXPECT_FALSE(chosen.grid.columns.found && chosen.grid.columns.pitch == 5);
+}
+
+// The same pairs joined by a bar of one line, run on to the cell's edge
+// as box drawing is: the cells' edges pair fewer pixels across them than
+// half the glyphs' own lines do, so the pieces they cut are glyphs that
+// touch, and the cells of 5 are taken.
+TEST(GridChoice, GlyphsThatTouchAcrossThinEdgesAreTaken) {
+    const std::vector<std::string> joined = {"xxx..", "x....", "xxxxx", "x....", "xxx..", "...x.", "....."};
+    const ChosenGrid chosen = chooseSheetGrid(pairedStrip(joined), {}, {}, 40);
+    EXPECT_TRUE(chosen.decision.columnsOverruled);
+    expectWindows(chosen.grid.columns, 0, 5, 5, 8, "columns");
+    EXPECT_EQ(chosen.decision.columns.score.cut, 0);
+    EXPECT_GT(chosen.decision.columns.score.joined, 0.3);
+}
+
+// Two such rows, each glyph's last line blank and a blank line between
+// the rows: two lines in every eight are blank across the sheet, so the
+// glyphs were given room, and ink across a column's edge is a glyph that
+// reaches past its cell. The pairs are glyphs cut, and the cells of 5 are
+// not taken.
+TEST(GridChoice, GlyphsJoinedOnRowsSetApartAreCut) {
+    const std::vector<std::string> joined = {"xxx..", "x....", "xxxxx", "x....", "xxx..", "...x.", "....."};
+    const ChosenGrid chosen = chooseSheetGrid(pairedStrip(joined, 2), {}, {}, 40);
+    EXPECT_FALSE(chosen.decision.columnsOverruled);
+    EXPECT_FALSE(chosen.grid.columns.found && chosen.grid.columns.pitch == 5);
+    EXPECT_EQ(chosen.decision.columns.score.joined, 0);
 }
 
 // Two rows of 8 glyphs of 5 x 7, the glyphs 5 lines tall with two blank

@@ -87,7 +87,10 @@ bool explainsTheInk(const ScoredAxis& s) {
     // Glyphs that touch, as the score weighs them: on a small sheet one
     // pair weighs over a twentieth, and anti-aliased renders join a few.
     const bool fewCut = s.score.cut < kTouchingShare;
-    return s.grid.inkCells >= 2 && fewCut && s.score.splitShare < 0.1 && s.score.outside < 0.1;
+    // A glyph of two marks side by side (a double quote) falls in two
+    // parts in its window: one such window among a few is that glyph.
+    const bool fewSplit = s.score.splitShare < 0.1 || (s.score.splitWindows == 1 && s.score.glyphWindows >= kGlyphsASplit);
+    return s.grid.inkCells >= 2 && fewCut && fewSplit && s.score.outside < 0.1;
 }
 
 GridDecision decideGrid(const std::vector<ScoredAxis>& rows, const std::vector<ScoredAxis>& columns) {

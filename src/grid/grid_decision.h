@@ -50,6 +50,10 @@ struct GridDecision {
 // the finder refuses as glyphs that touch.
 bool explainsTheInk(const ScoredAxis& s);
 
+// Among this many glyph windows or more, a single window whose ink falls
+// in two parts is a glyph drawn so (a double quote), not two glyphs.
+constexpr int64_t kGlyphsASplit = 5;
+
 // The score's grid is no worse than the rules' in any term but the light
 // edges (which windows fitted to the ink, as the rules' are, never lose):
 // where it wins clearly so, the rules' pitch is the one a blank line or

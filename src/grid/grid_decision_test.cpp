@@ -144,7 +144,8 @@ TEST(GridDecision, TheRunnerUpIsTheNearestRival) {
 // at least and leaves out, cuts or splits next to none of them. Cut pieces
 // up to a tenth of the weight are glyphs that touch, as the score weighs
 // them: on a small sheet a single pair weighs more than a twentieth, and
-// anti-aliased renders join a few pairs.
+// anti-aliased renders join a few pairs. Among five glyphs or more, a
+// single window in two parts is a glyph drawn so (a double quote).
 TEST(GridDecision, WhatExplainsTheInk) {
     struct Case {
         const char* what;
@@ -153,6 +154,8 @@ TEST(GridDecision, WhatExplainsTheInk) {
         int64_t cutPieces;
         double splitShare, outside;
         bool explains;
+        int64_t glyphWindows = 4;
+        int64_t splitWindows = 0;
     };
     const Case cases[] = {
         {"clean", 4, 0, 0, 0, 0, true},
@@ -161,13 +164,19 @@ TEST(GridDecision, WhatExplainsTheInk) {
         {"one pair that touches, on a small sheet", 4, 0.06, 1, 0, 0, true},
         {"pairs that touch, just under a tenth", 4, 0.09, 6, 0, 0, true},
         {"pieces that weigh a tenth", 4, 0.1, 2, 0, 0, false},
+        {"three pieces in 48 glyph windows that weigh a tenth", 48, 0.1, 3, 0, 0, false, 48},
         {"glyphs cut", 4, 0.3, 20, 0, 0, false},
         {"windows of two glyphs", 4, 0, 0, 0.1, 0, false},
+        {"a double quote among five glyphs", 5, 0, 0, 0.2, 0, true, 5, 1},
+        {"one window in two among four glyphs", 4, 0, 0, 0.25, 0, false, 4, 1},
+        {"two windows in two among twenty glyphs", 20, 0, 0, 0.1, 0, false, 20, 2},
         {"glyph ink left out", 4, 0, 0, 0, 0.1, false},
     };
     for (const Case& c : cases) {
         ScoredAxis s = scored(foundGrid(0, 8, 8, 4), 0);
         s.grid.inkCells = c.inkCells;
+        s.score.glyphWindows = c.glyphWindows;
+        s.score.splitWindows = c.splitWindows;
         s.score.cut = c.cut;
         s.score.cutPieces = c.cutPieces;
         s.score.splitShare = c.splitShare;

@@ -199,12 +199,59 @@ ScoreAxis scoreAxisOf(const std::vector<InkComponent>& pieces, std::vector<uint6
 }
 
 double AxisScore::cutCost() const {
-    return kTouchingWeight * std::min(cut, kTouchingShare) + kCutWeight * std::max(0.0, cut - kTouchingShare);
+    return kTouchingWeight * (std::min(cut, kTouchingShare) + joined) +
+           kCutWeight * std::max(0.0, cut - kTouchingShare);
+}
+
+bool touchesThrough(const std::vector<uint64_t>& ink) {
+    const auto first = std::find_if(ink.begin(), ink.end(), [](uint64_t line) { return line > 0; });
+    const auto last = std::find_if(ink.rbegin(), ink.rend(), [](uint64_t line) { return line > 0; }).base();
+    if (first >= last) return false;
+    const int64_t blank = std::count(first, last, uint64_t{0});
+    return kLinesABlank * blank < last - first;
+}
+
+double edgeJoins(const std::vector<uint64_t>& bridges, const AxisGrid& grid) {
+    const int64_t lines = static_cast<int64_t>(bridges.size());
+    if (!grid.found || grid.pitch <= 0 || grid.size != grid.pitch || grid.count < kEdgesToJoin + 1) return 1;
+    const WindowReach over = windowReach(grid, 0, lines - 1);
+    if (over.to - over.from < kEdgesToJoin) return 1;
+    // The span of the windows over the sheet; a line pairs with the one
+    // before it, so the span's first line pairs with nothing in it.
+    const int64_t first = grid.start + over.from * grid.pitch;
+    const int64_t last = std::min(grid.start + (over.to + 1) * grid.pitch, lines);
+    uint64_t all = 0, atEdges = 0;
+    for (int64_t i = std::max<int64_t>(first + 1, 1); i < last; ++i) all += bridges[static_cast<size_t>(i)];
+    int64_t edges = 0;
+    for (int64_t k = over.from + 1; k <= over.to; ++k) {
+        const int64_t edge = grid.start + k * grid.pitch;
+        if (edge <= 0 || edge >= lines) continue;
+        atEdges += bridges[static_cast<size_t>(edge)];
+        ++edges;
+    }
+    if (edges < kEdgesToJoin || all == 0) return 1;
+    const int64_t spanned = last - std::max<int64_t>(first + 1, 1);
+    return static_cast<double>(atEdges) * static_cast<double>(spanned) /
+           (static_cast<double>(all) * static_cast<double>(edges));
 }
 
 double AxisScore::total() const {
     return cutCost() + kOutsideWeight * outside + kEdgeWeight * edges + kPlacementWeight * placement +
            kSplitWeight * split + kInnerGapWeight * innerGap + kRepeatWeight * repeat;
+}
+
+bool thinWithin(const std::vector<uint64_t>& bridges, const AxisGrid& grid) {
+    for (int64_t parts = 2; parts <= 4; ++parts) {
+        if (grid.pitch % parts != 0) continue;
+        bool thin = true;
+        for (int64_t k = 1; k < parts && thin; ++k) {
+            AxisGrid within = grid;
+            within.start += k * grid.pitch / parts;
+            thin = edgeJoins(bridges, within) <= kThinJoins;
+        }
+        if (thin) return true;
+    }
+    return false;
 }
 
 AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
@@ -221,7 +268,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
     grid.start += over.from * grid.pitch;
     grid.count = over.to - over.from + 1;
     const int64_t end = whole.end();  // past the last window
-    uint64_t cut = 0, between = 0, apart = 0, placed = 0;
+    uint64_t cut = 0, between = 0, apartBefore = 0, apartAfter = 0, placed = 0;
     std::vector<uint64_t> tops(static_cast<size_t>(grid.size)), bottoms(static_cast<size_t>(grid.size));
     std::vector<int32_t> cover(axis.ink.size() + 1);
     std::vector<uint8_t> inked(static_cast<size_t>(grid.count));
@@ -233,7 +280,7 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
             const int64_t reach = kApartPitches * whole.pitch;
             const bool before = piece.last < whole.start && piece.first >= whole.start - reach;
             const bool after = piece.first >= end && piece.last < end + reach;
-            (before || after ? apart : between) += piece.weight;
+            (before ? apartBefore : after ? apartAfter : between) += piece.weight;
         } else if (!r.within) {
             cut += piece.weight;
             score.cutPieces += piece.pieces;
@@ -249,8 +296,13 @@ AxisScore scoreAxisGrid(const ScoreAxis& axis, const AxisGrid& whole) {
         }
     }
     score.cut = share(cut, axis.totalWeight);
+    score.joins = edgeJoins(axis.bridges, grid);
+    if (score.joins <= kThinJoins && !thinWithin(axis.bridges, grid)) std::swap(score.cut, score.joined);
+    // A title or labels lie on one side of the glyphs: ink set apart on
+    // both is glyphs the windows left out at either end.
+    if (apartBefore > 0 && apartAfter > 0) between += apartBefore + apartAfter, apartBefore = apartAfter = 0;
     score.leftOut = share(between, axis.totalWeight);
-    score.outside = score.leftOut + kApartShare * share(apart, axis.totalWeight);
+    score.outside = score.leftOut + kApartShare * share(apartBefore + apartAfter, axis.totalWeight);
     score.placement = 1 - commonPlace(tops, bottoms, placed);
     // Windows with ink, counted once each.
     const auto windows = std::count(inked.begin(), inked.end(), 1);

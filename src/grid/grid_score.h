@@ -26,6 +26,9 @@ struct ScoreAxis {
     bool rows = false;
     std::vector<PieceSpan> pieces;  // stray marks left out; one entry for each span of lines
     std::vector<uint64_t> ink;      // ink pixels on each line
+    // Pairs of ink pixels, side by side across each line and the one
+    // before it (sheet_signals' rowBridges, columnBridges); none: unread.
+    std::vector<uint64_t> bridges;
     uint64_t totalWeight = 0;
 };
 
@@ -38,10 +41,18 @@ struct AxisScore {
     // Pieces that a window's edge cuts apart: a glyph lies in one cell.
     double cut = 0;
     int64_t cutPieces = 0;
+    // Whole cells whose edges glyphs join across more thinly than they
+    // join across their own lines (edgeJoins at most kThinJoins), and no
+    // finer grid within them as thinly (thinWithin): the pieces they cut
+    // are glyphs that touch (box drawing, strokes run to the cell's edge),
+    // and weigh as such, whatever their share; `cut` is then 0.
+    double joined = 0;
+    double joins = 1;  // edgeJoins
     // Pieces that no window reaches: ink between the windows counts in
     // full, a block before the first window or after the last (a title,
     // labels) a quarter, as it is likelier not part of the font, unless it
-    // lies farther than a few pitches on (glyph rows the windows left out).
+    // lies farther than a few pitches on (glyph rows the windows left out),
+    // or such blocks lie on both sides (a title or labels lie on one).
     double outside = 0;
     // The share of the weight that no window reaches and that is no block
     // set apart: glyphs the windows leave out.
@@ -90,6 +101,38 @@ constexpr double kPlacementWeight = 0.5;
 constexpr double kSplitWeight = 2;
 constexpr double kInnerGapWeight = 2;
 constexpr double kRepeatWeight = 2;
+// Edges that pair fewer pixels across them than this share of the mean
+// line of their windows' span join touching glyphs only.
+constexpr double kThinJoins = 0.5;
+// The least number of inner edges that tells how thin they are: at
+// fewer, a wrong pitch's edges fall on thin lines by chance.
+constexpr int64_t kEdgesToJoin = 3;
+
+// How thickly glyphs join across the inner edges of a grid of whole
+// cells: the pairs of pixels across each edge (`bridges`, as in
+// ScoreAxis), on average, against those across each line of the windows'
+// span. Touching glyphs join by a stroke or two at the edges of the right
+// grid, where a wrong edge crosses the glyphs' own strokes. 1 (nothing
+// told) for windows with paper between them, or with fewer than
+// kEdgesToJoin inner edges on the sheet.
+double edgeJoins(const std::vector<uint64_t>& bridges, const AxisGrid& grid);
+
+// Whether the lines at a half, each third or each quarter of the pitch
+// inside the windows join the glyphs as thinly as well: the windows hold
+// two to four cells that touch, and the pieces their edges cut are no
+// sign of glyphs that touch.
+bool thinWithin(const std::vector<uint64_t>& bridges, const AxisGrid& grid);
+
+// Whether the cells of one direction touch: between its first ink and its
+// last, fewer than one line in kLinesABlank is blank across the sheet
+// (`ink`, the ink of each line). Glyphs that touch across the other
+// direction's edges are told from glyphs cut only then: where blank lines
+// set these cells apart, the glyphs were given room, and ink across an
+// edge the other way is a glyph reaching past its cell (a render that
+// overhangs its advance), which no grid writes right.
+constexpr int64_t kLinesABlank = 8;
+bool touchesThrough(const std::vector<uint64_t>& ink);
+
 // The likeness (repeatedRows) from which the rows' windows cost more: the
 // parts of one tall glyph row share up to about 0.8 (the digits' halves, a
 // 28-line font's quarters), glyph rows of 8 x 8 stacked in a window 0.93

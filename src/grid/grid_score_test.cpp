@@ -45,6 +45,75 @@ TEST(GridScore, EveryTermAddsItsWeight) {
     EXPECT_DOUBLE_EQ(s.total(), kTouchingWeight * kTouchingShare + kCutWeight * 0.4);
     EXPECT_GT(kCutWeight, kTouchingWeight);
     EXPECT_GT(kTouchingWeight, 0);
+    // Pieces joined across thin edges weigh as glyphs that touch, however many.
+    s.cut = 0;
+    s.joined = 0.5;
+    EXPECT_DOUBLE_EQ(s.total(), kTouchingWeight * 0.5);
+}
+
+// Pairs of ink pixels across each line and the one before, as text: a
+// digit a line (the first line pairs with nothing before it).
+std::vector<uint64_t> drawnBridges(const std::string& pairs) {
+    std::vector<uint64_t> bridges;
+    for (const char c : pairs) bridges.push_back(static_cast<uint64_t>(c - '0'));
+    return bridges;
+}
+
+// Cells of 4 whose glyphs join thickly within themselves and by a stroke
+// across the edges at 4, 8, ... 24: those edges are under a third as
+// thick as the span's mean line. Moved a line, the edges cross the
+// glyphs' own strokes; with two inner edges, or paper between the
+// windows, nothing is told.
+TEST(GridScore, EdgeJoinsAreThinWhereTouchingGlyphsMeet) {
+    const std::vector<uint64_t> bridges = drawnBridges("0444144414441444144414441444");
+    // Lines 1-27 pair 21 * 4 + 6 * 1 = 90 pixels; the 6 edges 1 each.
+    EXPECT_NEAR(edgeJoins(bridges, foundGrid(0, 4, 4, 7)), 1.0 / (90.0 / 27), 1e-9);
+    // Lines 2-24 pair 17 * 4 + 6 = 74, the 5 edges at 5, 9, ... 21 4 each.
+    EXPECT_NEAR(edgeJoins(bridges, foundGrid(1, 4, 4, 6)), 4.0 / (74.0 / 23), 1e-9);
+    EXPECT_EQ(edgeJoins(bridges, foundGrid(0, 4, 4, 3)), 1);
+    EXPECT_EQ(edgeJoins(bridges, foundGrid(0, 3, 4, 7)), 1);
+    EXPECT_EQ(edgeJoins(std::vector<uint64_t>(28, 0), foundGrid(0, 4, 4, 7)), 1);
+}
+
+// Cells touch one way where fewer than one line in eight between the first
+// ink and the last is blank; blank lines outside that span do not count.
+TEST(GridScore, CellsTouchWhereHardlyALineIsBlank) {
+    EXPECT_TRUE(touchesThrough({0, 0, 1, 1, 1, 1, 1, 0, 0}));
+    EXPECT_TRUE(touchesThrough({0, 1, 1, 1, 0, 1, 1, 1, 1, 1}));  // 1 blank in 9
+    EXPECT_FALSE(touchesThrough({0, 1, 1, 1, 0, 1, 1, 1, 1, 0}));  // 1 blank in 8
+    EXPECT_FALSE(touchesThrough({0, 0, 0}));
+}
+
+// Six glyphs of 4 lines that touch in three pairs: the right grid of whole
+// cells cuts every pair. Where its edges are thin joins, the cut pieces are
+// glyphs that touch, and weigh as such; where they are as thick as the
+// glyphs' own lines, they are glyphs cut in two.
+TEST(GridScore, PiecesCutAtThinEdgesWeighAsTouching) {
+    ScoreAxis axis = drawnAxis("000000001111111122222222");
+    axis.bridges = drawnBridges("044414441444144414441444");
+    AxisScore s = scoreAxisGrid(axis, foundGrid(0, 4, 4, 6));
+    EXPECT_EQ(s.cut, 0);
+    EXPECT_DOUBLE_EQ(s.joined, 1.0);
+    EXPECT_DOUBLE_EQ(s.cutCost(), kTouchingWeight);
+    axis.bridges = drawnBridges("044444444444444444444444");
+    s = scoreAxisGrid(axis, foundGrid(0, 4, 4, 6));
+    EXPECT_DOUBLE_EQ(s.cut, 1.0);
+    EXPECT_EQ(s.joined, 0);
+    EXPECT_GT(s.cutCost(), kTouchingWeight);
+    // Cells of 8, each holding two of those cells of 4: the line in the
+    // middle of each window joins as thinly as its edges, and the pieces
+    // the cells of 8 cut are no glyphs that touch.
+    axis = drawnAxis("00001111111122222222333333334444");
+    axis.bridges = drawnBridges("04441444144414441444144414441444");
+    EXPECT_TRUE(thinWithin(axis.bridges, foundGrid(0, 8, 8, 4)));
+    EXPECT_FALSE(thinWithin(axis.bridges, foundGrid(0, 4, 4, 8)));
+    s = scoreAxisGrid(axis, foundGrid(0, 8, 8, 4));
+    EXPECT_EQ(s.joined, 0);
+    EXPECT_GT(s.cut, 0);
+    // No bridges read: nothing is told, and a cut is a cut.
+    axis = drawnAxis("000000001111111122222222");
+    axis.bridges.clear();
+    EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 4, 4, 6)).cut, 1.0);
 }
 
 // Glyphs of 4 lines at a pitch of 5: windows there cut nothing; moved two
@@ -86,6 +155,20 @@ TEST(GridScore, InkSetApartCostsLessThanInkBetweenWindows) {
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 2, 4, 3)).outside, kApartShare * 2.0 / 8);
     // One window over all of it leaves nothing out.
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 16, 16, 1)).outside, 0);
+}
+
+// A block set apart on one side is a title or labels; blocks on both
+// sides of the windows are glyphs they left out at either end.
+TEST(GridScore, InkSetApartOnBothSidesIsGlyphsLeftOut) {
+    const ScoreAxis axis = drawnAxis("00..11..22..33");
+    // Windows over pieces 1 and 2 (lines 4-5, 8-9): 0 before, 3 after.
+    AxisScore s = scoreAxisGrid(axis, foundGrid(4, 2, 4, 2));
+    EXPECT_DOUBLE_EQ(s.leftOut, 4.0 / 8);
+    EXPECT_DOUBLE_EQ(s.outside, 4.0 / 8);
+    // Over pieces 1 to 3: piece 0 before only.
+    s = scoreAxisGrid(axis, foundGrid(4, 2, 4, 3));
+    EXPECT_EQ(s.leftOut, 0);
+    EXPECT_DOUBLE_EQ(s.outside, kApartShare * 2.0 / 8);
 }
 
 // Glyph rows the windows leave out, farther on than a title or labels

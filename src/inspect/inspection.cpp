@@ -99,11 +99,15 @@ void prepare(FontSheet& sheet, const InspectArgs& args, const SheetSource& sourc
 
 void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection& result) {
     SheetAnalysis& a = result.analysis;
-    if (a.pieces.empty()) {
-        FontSheet cleaned;
-        a.pieces = inkComponents(withoutRules(sheet, a.ruleRows, a.ruleColumns, cleaned));
-    }
-    result.check = checkGrid(a.pieces, a.rows.settled, a.columns.settled);
+    FontSheet cleaned;
+    const FontSheet& unruled = withoutRules(sheet, a.ruleRows, a.ruleColumns, cleaned);
+    if (a.pieces.empty()) a.pieces = inkComponents(unruled);
+    // Glyphs that touch across one way's edges are told only where the
+    // cells touch the other way too, as the score tells them.
+    std::vector<uint64_t> rowJoins, columnJoins;
+    if (touchesThrough(columnInk(unruled))) rowJoins = rowBridges(unruled);
+    if (touchesThrough(rowInk(unruled))) columnJoins = columnBridges(unruled);
+    result.check = checkGrid(a.pieces, a.rows.settled, a.columns.settled, rowJoins, columnJoins);
     const GridCheck& check = result.check;
     const auto percent = [&](uint64_t cut) {
         return std::to_string(static_cast<int64_t>(
