@@ -144,6 +144,28 @@ std::vector<ScoredAxis> scoredWithin(const FontSheet& searched, const ScoreAxis&
     return scoreCandidates(axis, withRepetition(list, axis.ink, given, inkWithin(searched, best->grid, axis.rows, lines)));
 }
 
+// The pieces and the lines' ink each way, as the score reads them: the
+// columns as far as the `width` the converter reads (all, where 0).
+struct ScoreAxes {
+    ScoreAxis rows, columns;
+};
+
+ScoreAxes scoreAxes(const FontSheet& searched, const std::vector<InkComponent>& pieces, int64_t width) {
+    std::vector<uint64_t> rowLines = rowInk(searched), columnLines = columnInk(searched);
+    const int64_t across = width > 0 ? std::min<int64_t>(width, static_cast<int64_t>(columnLines.size()))
+                                     : static_cast<int64_t>(columnLines.size());
+    columnLines.resize(static_cast<size_t>(across));
+    ScoreAxes axes{scoreAxisOf(pieces, std::move(rowLines), true), scoreAxisOf(pieces, std::move(columnLines), false)};
+    // Glyphs that touch across one way's cell edges are told from glyphs
+    // cut only where the cells touch the other way too.
+    if (touchesThrough(axes.columns.ink)) axes.rows.bridges = rowBridges(searched);
+    if (touchesThrough(axes.rows.ink)) {
+        axes.columns.bridges = columnBridges(searched);
+        axes.columns.bridges.resize(static_cast<size_t>(across));
+    }
+    return axes;
+}
+
 // The candidates of each direction scored, and the grid they decide.
 struct Scored {
     std::vector<ScoredAxis> rows, columns;
@@ -171,20 +193,9 @@ ChosenGrid chooseSheetGrid(const FontSheet& sheet, const AxisGiven& rowGiven, co
     FontSheet cleaned;
     const FontSheet& searched = withoutRules(sheet, g.ruleRows, g.ruleColumns, cleaned);
     chosen.pieces = inkComponents(searched);
-    std::vector<uint64_t> rowLines = rowInk(searched), columnLines = columnInk(searched);
-    const int64_t down = static_cast<int64_t>(rowLines.size());
-    const int64_t across = width > 0 ? std::min<int64_t>(width, static_cast<int64_t>(columnLines.size()))
-                                     : static_cast<int64_t>(columnLines.size());
-    columnLines.resize(static_cast<size_t>(across));
-    ScoreAxis rowAxis = scoreAxisOf(chosen.pieces, std::move(rowLines), true);
-    ScoreAxis columnAxis = scoreAxisOf(chosen.pieces, std::move(columnLines), false);
-    // Glyphs that touch across one way's cell edges are told from glyphs
-    // cut only where the cells touch the other way too.
-    if (touchesThrough(columnAxis.ink)) rowAxis.bridges = rowBridges(searched);
-    if (touchesThrough(rowAxis.ink)) {
-        columnAxis.bridges = columnBridges(searched);
-        columnAxis.bridges.resize(static_cast<size_t>(across));
-    }
+    const ScoreAxes axes = scoreAxes(searched, chosen.pieces, width);
+    const ScoreAxis &rowAxis = axes.rows, &columnAxis = axes.columns;
+    const int64_t down = static_cast<int64_t>(rowAxis.ink.size()), across = static_cast<int64_t>(columnAxis.ink.size());
     g.rows = settleHiddenPhase(rowAxis, g.rows, rowGiven);
     g.columns = settleHiddenPhase(columnAxis, g.columns, columnGiven);
     std::vector<AxisGrid> otherRows, otherColumns;
