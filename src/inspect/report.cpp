@@ -279,6 +279,26 @@ std::string gridReport(const InspectArgs& args, const SheetAnalysis& a, const Co
     return text;
 }
 
+namespace {
+
+// Glyphs after the blank cell where the last row stops are lost. The
+// inspector counts a row of paper more only where the count was found; a
+// given one is kept, so the user is told how to get them, when the glyph
+// row after the last is paper.
+std::string lastRowStopWarning(const SheetAnalysis& a, const CommandGrid& grid, const WindowPlan& plan) {
+    if (!plan.lastRowStops || plan.inkCellsAfterStop == 0) return "";
+    const bool paperNext = !plan.glyphRows.empty() && plan.glyphRows.back().top + grid.rasterY > a.rows.lastInk;
+    return "- the last glyph row stops at its blank cell " + std::to_string(plan.lastRowStopsAt) + "; the " +
+           std::to_string(plan.columns - plan.lastRowStopsAt) + " cells from there on are left out, " +
+           std::to_string(plan.inkCellsAfterStop) + " of them with ink" +
+           (a.rows.countGiven && paperNext
+                ? "; given -nR " + str(int64_t{grid.numRows} + 1) + ", a glyph row of paper more, the converter writes them"
+                : "") +
+           "\n";
+}
+
+}  // namespace
+
 std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
                            const WindowPlan& plan) {
     std::string text;
@@ -330,19 +350,7 @@ std::string warningsReport(const SheetAnalysis& a, const CommandGrid& grid,
             text += " (" + std::to_string(row) + ", " + std::to_string(column) + ")";
         text += plan.blankGlyphs > plan.blankCells.size() ? " ...\n" : "\n";
     }
-    // Glyphs after the blank cell where the last row stops are lost.
-    // The inspector counts a row of paper more only where the count was
-    // found; a given one is kept, so the user is told how to get them, when
-    // the glyph row after the last is paper.
-    const bool paperNext = !plan.glyphRows.empty() && plan.glyphRows.back().top + grid.rasterY > a.rows.lastInk;
-    if (plan.lastRowStops && plan.inkCellsAfterStop > 0)
-        text += "- the last glyph row stops at its blank cell " + std::to_string(plan.lastRowStopsAt) + "; the " +
-                std::to_string(plan.columns - plan.lastRowStopsAt) + " cells from there on are left out, " +
-                std::to_string(plan.inkCellsAfterStop) + " of them with ink" +
-                (a.rows.countGiven && paperNext ? "; given -nR " + str(int64_t{grid.numRows} + 1) +
-                                         ", a glyph row of paper more, the converter writes them"
-                                   : "") +
-                "\n";
+    text += lastRowStopWarning(a, grid, plan);
     if (!plan.glyphRows.empty() && plan.glyphRows.back().lines < grid.charHeight) {
         const int64_t lines = plan.glyphRows.back().lines;
         text += "- the last glyph row gets only " + str(lines) + " of its " + str(grid.charHeight) +
