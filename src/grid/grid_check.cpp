@@ -223,6 +223,7 @@ GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& row
     check.stackedRow = stackedRowWindowOf(placed, rows, columns);
     check.halfRows = halfRowPairOf(placed, rows);
     check.tallRow = tallRowWindowOf(placed, rows, columns);
+    check.wideColumns = rows.found && columns.found && 2 * columns.size > 5 * rows.size;
     std::set<Cell> crossing;
     // Pieces no window reaches are never written: ink left out.
     const auto written = [](const Placed& p) {

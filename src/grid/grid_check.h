@@ -35,6 +35,11 @@ struct GridCheck {
     // times as tall as the cells side by side are wide (5 times, with paper
     // between them): -1 when none is.
     int64_t tallRow = -1;
+    // The column windows are over 2.5 times as wide as the row windows are
+    // tall: no font is drawn so wide, so such cells likelier hold glyphs
+    // side by side (a strip whose glyphs touch, taken at three times their
+    // pitch).
+    bool wideColumns = false;
     // Cells of whole cells that touch where a glyph reaches one line into
     // the next cell, which holds nothing else: that ink is written, but to
     // the wrong glyph. And the cells of both kinds, each counted once.

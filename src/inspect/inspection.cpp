@@ -118,12 +118,17 @@ void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection
     const bool columnsFound = !wasGiven(args, "-cW") && !wasGiven(args, "-rX");
     const bool sliced = rowsFound && check.slices(true), halves = rowsFound && check.halfRows >= 0;
     const bool stacked = rowsFound && check.stackedRow >= 0, tall = rowsFound && check.tallRow >= 0;
-    const bool rows = sliced || halves || stacked || tall, columns = columnsFound && check.slices(false);
+    const bool wide = columnsFound && check.wideColumns;
+    const bool rows = sliced || halves || stacked || tall, columns = wide || (columnsFound && check.slices(false));
     if (!rows && !columns) return;
     a.ok = false;
-    if (columns)
+    if (columns && !wide)
         a.failure = "columns: the windows would cut " + pieces(check.columnCutPieces) + " of glyph ink apart (" +
                     percent(check.columnCutPixels) + " % of the ink)";
+    else if (wide)
+        a.failure = "columns: the cells are " + std::to_string(a.columns.settled.size) +
+                    " pixel columns wide, over 2.5 times the height of the glyph rows (" +
+                    std::to_string(a.rows.settled.size) + "): they may hold glyphs side by side";
     std::string why;  // of the rows, the first fault found
     if (sliced)
         why = "the windows would cut " + pieces(check.rowCutPieces) + " of glyph ink apart (" +
@@ -138,7 +143,9 @@ void checkChosenGrid(const FontSheet& sheet, const InspectArgs& args, Inspection
               "all of its cells";
     else if (tall)
         why = "glyph row " + std::to_string(check.tallRow) + " is " + std::to_string(a.rows.settled.size) +
-              " pixel rows tall, over 2.5 times the width of its cells, with no pixel row blank in its ink: it may "
+              " pixel rows tall, over " +
+              (a.columns.settled.size == a.columns.settled.pitch ? "2.5" : "5") +
+              " times the width of its cells, with no pixel row blank in its ink: it may "
               "hold rows of glyphs that touch, one above the other";
     if (rows) a.failure = (a.failure.empty() ? "" : a.failure + "; ") + "rows: " + why;
     a.advice = rows && columns ? "give the glyph width and height (-cW, -cH) or the pitches (-rX, -rY)"

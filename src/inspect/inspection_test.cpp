@@ -302,6 +302,56 @@ TEST(Inspection, FoundWindowFarTallerThanItsCellsAreWideIsRefused) {
     }
 }
 
+// Glyphs 21 lines tall with no line blank, in cells 4 wide with paper
+// between them: over 5 times as tall as wide, which no font is drawn.
+TEST(Inspection, FoundWindowOverFiveTimesTallerThanSpacedCellsIsRefused) {
+    std::vector<std::string> art(21);
+    std::string tall = "xxx";
+    for (size_t line = 1; line < 20; ++line) tall += "/x.x";
+    tall += "/xxx";
+    for (size_t k = 0; k < 4; ++k) place(art, k * 5, 0, tall);
+    Inspection i;
+    i.analysis.ok = true;
+    i.analysis.rows.settled = foundGrid(0, 21, 21, 1);
+    i.analysis.columns.settled = foundGrid(0, 4, 5, 4);
+    checkChosenGrid(sheetFromArt(art, 32), parse({"font.bmp"}), i);
+    EXPECT_FALSE(i.analysis.ok);
+    EXPECT_EQ(i.analysis.failure,
+              "rows: glyph row 0 is 21 pixel rows tall, over 5 times the width of its cells, with no pixel row "
+              "blank in its ink: it may hold rows of glyphs that touch, one above the other");
+}
+
+// A strip 8 lines tall whose columns were found 21 wide, over 2.5 times the
+// rows' height, is refused, naming the width to give; at 20 wide, or with
+// the width given, it stands.
+TEST(Inspection, FoundCellsFarWiderThanTheRowsAreTallAreRefused) {
+    std::vector<std::string> art(8);
+    for (size_t k = 0; k < 8; ++k) place(art, k * 8, 0, "xxxxxxx/x....../x....../x....../x....../x....../x....../x......");
+    const FontSheet sheet = sheetFromArt(art, 64);
+    struct Case {
+        int64_t width;
+        std::vector<const char*> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {21, {"font.bmp", "-cH", "8"}, false},
+        {20, {"font.bmp", "-cH", "8"}, true},
+        {21, {"font.bmp", "-cH", "8", "-cW", "21"}, true},
+    };
+    for (const Case& c : cases) {
+        Inspection i;
+        i.analysis.ok = true;
+        i.analysis.rows.settled = foundGrid(0, 8, 8, 1);
+        i.analysis.columns.settled = foundGrid(0, c.width, c.width, 3);
+        checkChosenGrid(sheet, parse(c.args), i);
+        EXPECT_EQ(i.analysis.ok, c.ok) << c.width << " " << c.args.size();
+        if (c.ok) continue;
+        EXPECT_EQ(i.analysis.failure, "columns: the cells are 21 pixel columns wide, over 2.5 times the height of "
+                                      "the glyph rows (8): they may hold glyphs side by side");
+        EXPECT_EQ(i.analysis.advice, "give the glyph width (-cW) or the horizontal pitch (-rX)");
+    }
+}
+
 // One window 13 lines tall holds both glyph rows, line 6 blank between
 // them: the rows are refused, naming the height to give; given, it stays.
 TEST(Inspection, FoundWindowThatHoldsTwoGlyphRowsIsRefused) {
