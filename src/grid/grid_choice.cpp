@@ -84,12 +84,12 @@ bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerd
 }
 
 // Labels at the grid's own pitch above the columns and beside the rows
-// are left out as labels, with any title rows above them, unless values
-// were given; so are the cells past the last label.
+// are left out as labels, with any title rows above them, unless a count
+// or an offset was given, which say where the glyphs are; so are the cells
+// past the last label. A glyph size or pitch given leaves them labels: the
+// cells they head are the same.
 void leaveOutLabels(const FontSheet& sheet, const AxisGiven& rowGiven, const AxisGiven& columnGiven, SheetGrid& g) {
-    const auto free = [](const AxisGiven& given) {
-        return given.size <= 0 && given.pitch <= 0 && given.count <= 0 && !given.startGiven;
-    };
+    const auto free = [](const AxisGiven& given) { return given.count <= 0 && !given.startGiven; };
     if (!free(rowGiven) || !free(columnGiven)) return;
     const ChartLabels labels = chartLabels(sheet, g.rows, g.columns);
     if (!labels.found) return;

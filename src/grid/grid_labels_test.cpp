@@ -97,18 +97,23 @@ TEST(GridLabels, AChartAfterItsTitle) {
 }
 
 // The chosen grid of a chart leaves its labels out, the cells past the
-// last label with them; values the user gives are the grid as given.
-TEST(GridLabels, LeftOutOfTheChosenGridUnlessValuesAreGiven) {
+// last label with them, also where the pitch is given (the cells are the
+// same); a count given is the grid as given, labels and all.
+TEST(GridLabels, LeftOutOfTheChosenGridUnlessACountIsGiven) {
     const FontSheet sheet = sheetFromArt(chart(kDigits, {kDigits[0], kDigits[1], kDigits[2], kDigits[3]}), 32);
     // Glyphs in cells 1-5 each way; labels name columns 1-5 and rows 1-4.
-    const ChosenGrid found = chooseSheetGrid(sheet, {}, {}, 24);
-    EXPECT_EQ(found.grid.columns.start, 4);
-    EXPECT_EQ(found.grid.columns.count, 5);
-    EXPECT_EQ(found.grid.rows.start, 4);
-    EXPECT_EQ(found.grid.rows.count, 4);
     AxisGiven pitch;
     pitch.pitch = 4;
-    const ChosenGrid given = chooseSheetGrid(sheet, {}, pitch, 24);
+    for (const AxisGiven& columns : {AxisGiven{}, pitch}) {
+        const ChosenGrid found = chooseSheetGrid(sheet, {}, columns, 24);
+        EXPECT_EQ(found.grid.columns.start, 4) << columns.pitch;
+        EXPECT_EQ(found.grid.columns.count, 5) << columns.pitch;
+        EXPECT_EQ(found.grid.rows.start, 4) << columns.pitch;
+        EXPECT_EQ(found.grid.rows.count, 4) << columns.pitch;
+    }
+    AxisGiven count;
+    count.count = 6;
+    const ChosenGrid given = chooseSheetGrid(sheet, {}, count, 24);
     EXPECT_EQ(given.grid.columns.start, 0);
     EXPECT_EQ(given.grid.columns.count, 6);
     EXPECT_EQ(given.grid.rows.start, 0);
