@@ -214,6 +214,10 @@ int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid
     return stackedRowWindowOf(placedPieces(pieces, rows, columns), rows, columns);
 }
 
+bool cellsFarWiderThanTall(const AxisGrid& rows, const AxisGrid& columns) {
+    return rows.found && columns.found && 2 * columns.size > 5 * rows.size;
+}
+
 GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns,
                     const std::vector<uint64_t>& rowBridges, const std::vector<uint64_t>& columnBridges) {
     GridCheck check;
@@ -223,7 +227,7 @@ GridCheck checkGrid(const std::vector<InkComponent>& pieces, const AxisGrid& row
     check.stackedRow = stackedRowWindowOf(placed, rows, columns);
     check.halfRows = halfRowPairOf(placed, rows);
     check.tallRow = tallRowWindowOf(placed, rows, columns);
-    check.wideColumns = rows.found && columns.found && 2 * columns.size > 5 * rows.size;
+    check.wideColumns = cellsFarWiderThanTall(rows, columns);
     std::set<Cell> crossing;
     // Pieces no window reaches are never written: ink left out.
     const auto written = [](const Placed& p) {

@@ -35,10 +35,8 @@ struct GridCheck {
     // times as tall as the cells side by side are wide (5 times, with paper
     // between them): -1 when none is.
     int64_t tallRow = -1;
-    // The column windows are over 2.5 times as wide as the row windows are
-    // tall: no font is drawn so wide, so such cells likelier hold glyphs
-    // side by side (a strip whose glyphs touch, taken at three times their
-    // pitch).
+    // The column windows are far wider than the row windows are tall
+    // (cellsFarWiderThanTall).
     bool wideColumns = false;
     // Cells of whole cells that touch where a glyph reaches one line into
     // the next cell, which holds nothing else: that ink is written, but to
@@ -82,6 +80,11 @@ int64_t stackedRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid
 // as wide, however far apart its glyphs stand across.
 // -1 when none is, or when such windows are fewer than half the inked ones.
 int64_t tallRowWindow(const std::vector<InkComponent>& pieces, const AxisGrid& rows, const AxisGrid& columns);
+
+// Found cells over 2.5 times as wide as the glyph rows are tall: no font
+// is drawn so wide, so they likelier hold glyphs side by side (a strip whose
+// glyphs touch, taken at three times their pitch, cuts fewer of them).
+bool cellsFarWiderThanTall(const AxisGrid& rows, const AxisGrid& columns);
 
 // `rowBridges` and `columnBridges` (as in ScoreAxis; none: unread) tell
 // whether the edges each way join touching glyphs.

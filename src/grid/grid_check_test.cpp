@@ -388,3 +388,22 @@ TEST(GridCheck, InkOnTheBlankLineIsNeitherAboveNorBelowIt) {
             << upper;
     }
 }
+
+// Cells over 2.5 times as wide as the glyph rows are tall, both found.
+TEST(GridCheck, CellsFarWiderThanTheRowsAreTall) {
+    struct Case {
+        int64_t rowHeight, cellWidth;
+        bool rowsFound, columnsFound, wide;
+    };
+    const Case cases[] = {
+        {8, 21, true, true, true},  {8, 20, true, true, false}, {15, 64, true, true, true},
+        {15, 32, true, true, false}, {8, 21, false, true, false}, {8, 21, true, false, false},
+    };
+    for (const Case& c : cases) {
+        AxisGrid rows = foundGrid(0, c.rowHeight, c.rowHeight, 2), columns = foundGrid(0, c.cellWidth, c.cellWidth, 2);
+        rows.found = c.rowsFound;
+        columns.found = c.columnsFound;
+        EXPECT_EQ(cellsFarWiderThanTall(rows, columns), c.wide) << c.rowHeight << " " << c.cellWidth;
+        EXPECT_EQ(checkGrid({}, rows, columns).wideColumns, c.wide) << c.rowHeight << " " << c.cellWidth;
+    }
+}

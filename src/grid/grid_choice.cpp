@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/components.h"
+#include "grid/grid_check.h"
 #include "grid/grid_close.h"
 #include "grid/grid_edges.h"
 #include "grid/grid_phase.h"
@@ -67,6 +68,8 @@ constexpr double kTitleCut = 0.05;
 bool takesScore(const GridDecision& d, const RulesVerdict& rows, const RulesVerdict& columns, bool labelled,
                 bool evenClose = false) {
     if (!d.rows.grid.found || !d.columns.grid.found || (!d.rowsOverruled && !d.columnsOverruled)) return false;
+    // Cells the self-check refuses are no grid to take.
+    if (cellsFarWiderThanTall(d.rows.grid, d.columns.grid)) return false;
     const bool strip = isStrip(d.rows, d.columns);
     const auto fine = [labelled, evenClose](bool overruled, bool close, const ScoredAxis& chosen,
                                             const RulesVerdict& rules, bool otherOverruled, const RulesVerdict& other,

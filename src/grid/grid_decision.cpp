@@ -84,9 +84,13 @@ std::vector<ScoredAxis> scoreCandidates(const ScoreAxis& axis, const std::vector
 }
 
 bool explainsTheInk(const ScoredAxis& s) {
-    // Glyphs that touch, as the score weighs them: on a small sheet one
-    // pair weighs over a twentieth, and anti-aliased renders join a few.
-    const bool fewCut = s.score.cut < kTouchingShare;
+    // A glyph here and there: a share of the weight, or on a small sheet,
+    // where one pair that touches weighs more, two pieces at most; on a
+    // long strip, a piece in kGlyphsATouch glyph windows. The cut share
+    // alone would let windows too wide pass, as they cut fewer edges.
+    const bool fewCut = s.score.cut < 0.05 ||
+                        (s.score.cut < kTouchingShare &&
+                         (s.score.cutPieces <= 2 || kGlyphsATouch * s.score.cutPieces <= s.score.glyphWindows));
     // A glyph of two marks side by side (a double quote) falls in two
     // parts in its window: one such window among a few is that glyph.
     const bool fewSplit = s.score.splitShare < 0.1 || (s.score.splitWindows == 1 && s.score.glyphWindows >= kGlyphsASplit);

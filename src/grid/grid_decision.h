@@ -50,6 +50,10 @@ struct GridDecision {
 // the finder refuses as glyphs that touch.
 bool explainsTheInk(const ScoredAxis& s);
 
+// On a long strip, glyphs that touch their neighbour: one piece cut in
+// this many glyph windows, as long as their weight stays within the
+// touching share, still explains the ink.
+constexpr int64_t kGlyphsATouch = 16;
 // Among this many glyph windows or more, a single window whose ink falls
 // in two parts is a glyph drawn so (a double quote), not two glyphs.
 constexpr int64_t kGlyphsASplit = 5;

@@ -141,11 +141,12 @@ TEST(GridDecision, TheRunnerUpIsTheNearestRival) {
 }
 
 // A grid explains the ink by itself when it holds glyphs in two windows
-// at least and leaves out, cuts or splits next to none of them. Cut pieces
-// up to a tenth of the weight are glyphs that touch, as the score weighs
-// them: on a small sheet a single pair weighs more than a twentieth, and
-// anti-aliased renders join a few pairs. Among five glyphs or more, a
-// single window in two parts is a glyph drawn so (a double quote).
+// at least and leaves out, cuts or splits next to none of them. On a small
+// sheet one pair of glyphs that touch weighs more than a twentieth: two
+// pieces cut at most pass, up to a tenth; a third is more than a pair.
+// On a long strip, a piece cut in sixteen glyph windows is glyphs that
+// touch, up to a tenth of the weight; among five glyphs or more, a single
+// window in two parts is a glyph drawn so (a double quote).
 TEST(GridDecision, WhatExplainsTheInk) {
     struct Case {
         const char* what;
@@ -161,11 +162,14 @@ TEST(GridDecision, WhatExplainsTheInk) {
         {"clean", 4, 0, 0, 0, 0, true},
         {"a glyph here and there cut", 4, 0.04, 3, 0.09, 0.09, true},
         {"a single window", 1, 0, 0, 0, 0, false},
+        {"glyphs cut", 4, 0.05, 5, 0, 0, false},
         {"one pair that touches, on a small sheet", 4, 0.06, 1, 0, 0, true},
-        {"pairs that touch, just under a tenth", 4, 0.09, 6, 0, 0, true},
-        {"pieces that weigh a tenth", 4, 0.1, 2, 0, 0, false},
+        {"two pieces that weigh a tenth", 4, 0.1, 2, 0, 0, false},
+        {"two pieces that weigh just under a tenth", 4, 0.09, 2, 0, 0, true},
+        {"three pieces that weigh over a twentieth", 4, 0.06, 3, 0, 0, false},
+        {"three pieces in 48 glyph windows", 48, 0.06, 3, 0, 0, true, 48},
+        {"three pieces in 47 glyph windows", 48, 0.06, 3, 0, 0, false, 47},
         {"three pieces in 48 glyph windows that weigh a tenth", 48, 0.1, 3, 0, 0, false, 48},
-        {"glyphs cut", 4, 0.3, 20, 0, 0, false},
         {"windows of two glyphs", 4, 0, 0, 0.1, 0, false},
         {"a double quote among five glyphs", 5, 0, 0, 0.2, 0, true, 5, 1},
         {"one window in two among four glyphs", 4, 0, 0, 0.25, 0, false, 4, 1},
