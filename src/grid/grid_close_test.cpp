@@ -200,6 +200,23 @@ TEST(GridClose, ThePiecesCutDecideAPhaseThatIsClose) {
     }
 }
 
+// Columns a line off that cut none of the glyphs, where the chosen cut
+// two, but leave more ink outside their windows: they explain the sheet
+// worse, and the call stays close, the chosen columns in place.
+TEST(GridClose, APhaseThatCutsNoneButLeavesInkOutIsNotTaken) {
+    GridDecision d;
+    d.rows = scored(foundGrid(0, 8, 8, 2));
+    d.columns = scored(foundGrid(0, 4, 4, 4));
+    d.columnsClose = true;
+    ScoredAxis runnerUp = scored(foundGrid(1, 4, 4, 4));
+    runnerUp.score.outside = 0.2;
+    d.columnsRunnerUp = RunnerUp{true, runnerUp, 0.02};
+    const ScoreAxis axis = glyphsAtEdges(false);
+    piecesDecidePhase(d, axis, axis);
+    EXPECT_TRUE(d.columnsClose);
+    EXPECT_EQ(d.columns.grid.start, 0);
+}
+
 // The rules tied two vertical pitches: the score settles the tie only where
 // the grid it keeps beats the other by a clear margin, and only where it
 // kept the rules' grid that way.
@@ -225,6 +242,21 @@ TEST(GridClose, TheScoreSettlesTheRulesTieByAClearMargin) {
     d.rowsOverruled = false;
     tie.found = false;
     EXPECT_FALSE(scoreSettlesTie(tie, d, rows));
+}
+
+
+// The tie named the other pitch with its own windows (20 lines at a pitch
+// of 22): the same pitch with windows a line wider is another grid, which
+// the user was not asked about: its cost neither keeps the tie nor settles it.
+TEST(GridClose, OnlyTheTiesOwnWindowsStandForTheOtherPitch) {
+    GridTie tie{true, true, foundGrid(25, 20, 22, 2), 0.52, 0.47};
+    GridDecision d;
+    d.rows = scored(foundGrid(27, 18, 19, 2));
+    d.rows.cost = 0.18;
+    std::vector<ScoredAxis> rows = {d.rows, scored(foundGrid(25, 20, 22, 2)), scored(foundGrid(25, 21, 22, 2))};
+    rows[1].cost = 0.18 + kClearMargin + 0.01;
+    rows[2].cost = 0.18;
+    EXPECT_TRUE(scoreSettlesTie(tie, d, rows));
 }
 
 }  // namespace

@@ -118,6 +118,20 @@ TEST(GridPhase, CellsALineOffThatCutNoPieceAreTaken) {
     EXPECT_EQ(settleCutPhase(cellsInMargin(false, false), gapped, {}).start, 0);
 }
 
+// Cells a line off that cut no piece still stand back where they explain
+// the ink worse otherwise: a mark on line 0, above the first glyph, lies in
+// the found cells' first window but before the cells a line late, as ink
+// left out. The found cells, which cut twelve glyphs, stand.
+TEST(GridPhase, CellsALineOffThatLeaveInkOutStandBack) {
+    ScoreAxis axis = cellsInMargin(false, false);
+    axis.pieces.push_back({0, 0, 1});
+    axis.totalWeight += 1;
+    axis.ink[0] = 1;
+    const AxisGrid g = settleCutPhase(axis, foundGrid(0, 4, 4, 24), {});
+    EXPECT_TRUE(g.found);
+    EXPECT_EQ(g.start, 0);
+}
+
 // The count that decides: none cut against two or more.
 TEST(GridPhase, ClearlyFewerCutPieces) {
     EXPECT_TRUE(cutsClearlyFewer(0, 2));

@@ -116,6 +116,17 @@ TEST(GridScore, PiecesCutAtThinEdgesWeighAsTouching) {
     EXPECT_DOUBLE_EQ(scoreAxisGrid(axis, foundGrid(0, 4, 4, 6)).cut, 1.0);
 }
 
+// Cells of 12 over glyphs of 4 that touch, joined thinly every 4 lines:
+// the cells' thirds join as thinly as their edges, so each cell holds
+// three that touch (their halves, line 6 of each, run through the glyphs'
+// own strokes). Cells of 12 from line 1 hold none: their halves and thirds
+// run through the strokes, and of their quarters only the first joins thinly.
+TEST(GridScore, CellsWhoseThirdsJoinThinlyHoldSeveral) {
+    const std::vector<uint64_t> bridges = drawnBridges("044414441444144414441444144414441444144414441444");
+    EXPECT_TRUE(thinWithin(bridges, foundGrid(0, 12, 12, 4)));
+    EXPECT_FALSE(thinWithin(bridges, foundGrid(1, 12, 12, 4)));
+}
+
 // Glyphs of 4 lines at a pitch of 5: windows there cut nothing; moved two
 // lines down they cut every glyph.
 TEST(GridScore, CutPiecesWeighByTheirPixels) {

@@ -319,3 +319,39 @@ TEST(Report, ShadesAndFaintCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tie's two commands name the whole direction it lies in, each value
+// under its own key, so that following either writes the grid it names:
+// rows as pitch, height and count; columns as pitch, width and count. The
+// grid found comes first, then the other (columns of 5 at a pitch of 6, or
+// rows of 2 at a pitch of 5).
+TEST(Report, ATiesCommandsGiveTheWholeDirection) {
+    struct Case {
+        bool rows;
+        AxisGrid other;
+        std::vector<std::vector<std::string>> commands;
+    };
+    const Case cases[] = {
+        {false,
+         axis(0, 5, 6, 5),
+         {{"runeplate-inspect", "tie.bmp", "-rX", "8", "-cW", "3", "-nC", "4"},
+          {"runeplate-inspect", "tie.bmp", "-rX", "6", "-cW", "5", "-nC", "5"}}},
+        {true,
+         axis(0, 2, 5, 2),
+         {{"runeplate-inspect", "tie.bmp", "-rY", "4", "-cH", "3", "-nR", "3"},
+          {"runeplate-inspect", "tie.bmp", "-rY", "5", "-cH", "2", "-nR", "2"}}},
+    };
+    for (const Case& c : cases) {
+        SheetAnalysis a = threeByThreeAnalysis();
+        a.tie = GridTie{true, c.rows, c.other, 0.9, 0.8};
+        std::istringstream text(tieReport(parse({"tie.bmp"}), a));
+        std::vector<std::vector<std::string>> commands;
+        for (std::string line; std::getline(text, line);)
+            if (line.rfind("    runeplate-inspect ", 0) == 0) commands.push_back(shellWords(line));
+        EXPECT_EQ(commands, c.commands) << (c.rows ? "rows" : "columns");
+    }
+}
+
+}  // namespace
